@@ -1,0 +1,43 @@
+#include "app/TLogo.h"
+
+#include <QEventLoop>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+TLogo::TLogo(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_picture(QStringLiteral(":/splash.jpg"))
+{
+    setObjectName(QStringLiteral("TLogo"));
+    setFixedSize(342, 202);
+    if (QScreen *screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(4000);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &TLogo::Timer1Timer);
+    m_timer->start();
+}
+
+void TLogo::Timer1Timer()
+{
+    m_timer->stop();
+}
+
+void TLogo::waitForTimer()
+{
+    if (!m_timer->isActive())
+        return;
+    QEventLoop loop;
+    connect(m_timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TLogo::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_picture);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+// The splash window: a frameless 342 x 202 picture centred on the screen.
+class TLogo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TLogo(QWidget *parent = nullptr);
+
+    // Keeps the splash painted until its timer has fired once.
+    void waitForTimer();
+    QTimer *timer() const { return m_timer; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Timer1Timer();
+
+    QPixmap m_picture;
+    QTimer *m_timer = nullptr;
+};

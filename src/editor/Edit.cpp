@@ -1,0 +1,282 @@
+#include "editor/Edit.h"
+
+#include "editor/XmlLexer.h"
+
+#include <QFont>
+#include <QKeyEvent>
+
+namespace {
+
+// Groups everything done during its life into one undo step.
+class UndoGroup
+{
+public:
+    explicit UndoGroup(QsciScintilla &sci) : m_sci(sci) { m_sci.beginUndoAction(); }
+    ~UndoGroup() { m_sci.endUndoAction(); }
+    UndoGroup(const UndoGroup &) = delete;
+    UndoGroup &operator=(const UndoGroup &) = delete;
+
+private:
+    QsciScintilla &m_sci;
+};
+
+} // namespace
+
+Edit::Edit(QWidget *parent) : QsciScintilla(parent)
+{
+    setObjectName(QStringLiteral("Edit"));
+    setUtf8(true);
+    setEolMode(EolWindows);
+
+    const QFont font = standardFont();
+    setFont(font);
+    auto *lexer = new XmlLexer(this);
+    lexer->setDefaultFont(font);
+    lexer->setFont(font);
+    setLexer(lexer);
+
+    // No gutter and no right-margin line.
+    for (int margin = 0; margin < 5; ++margin)
+        setMarginWidth(margin, 0);
+    setEdgeMode(EdgeNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SendScintilla(SCI_SETHSCROLLBAR, 0);
+
+    setAutoIndent(true);
+    setIndentationsUseTabs(false);
+    setTabIndents(true);
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
+    SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
+    // Logarithmic index <-> position lookups, however long the document.
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &Edit::onModified);
+    connect(this, &QsciScintilla::cursorPositionChanged, this, &Edit::onCaretMoved);
+    connect(this, &QsciScintilla::selectionChanged, this, &Edit::caretMoved);
+    connect(this, &QsciScintilla::modificationChanged, this, &Edit::reportModified);
+}
+
+QFont Edit::standardFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    // Scintilla sizes fonts in points; 11 pixels at the usual 96 dpi.
+    font.setPointSizeF(11 * 72.0 / 96.0);
+    return font;
+}
+
+void Edit::setWholeText(const QString &text)
+{
+    setWholeUtf8(text.toUtf8());
+}
+
+void Edit::setWholeUtf8(const QByteArray &utf8)
+{
+    const bool wasModified = isDocumentModified();
+    const bool wasReadOnly = isReadOnly();
+    m_silent = true;
+    setReadOnly(false);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0);
+    SendScintilla(SCI_SETTEXT, utf8.constData());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    setReadOnly(wasReadOnly);
+    m_forcedModified = wasModified;
+    m_editedLine = -1;
+    m_caretLine = 0;
+    SendScintilla(SCI_GOTOPOS, 0);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0);
+    m_silent = false;
+    reportModified();
+    emit caretMoved();
+}
+
+QByteArray Edit::wholeUtf8() const
+{
+    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
+    // SCI_GETCHARACTERPOINTER gives the buffer without copying it twice.
+    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArray(data, length);
+}
+
+int Edit::characterCount() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETLENGTH)));
+}
+
+int Edit::indexFromPosition(int position) const
+{
+    return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, 0, position));
+}
+
+int Edit::positionFromIndex(int index) const
+{
+    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
+    if (index <= 0)
+        return 0;
+    const int position = static_cast<int>(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0, index));
+    // Scintilla answers 0 for an index beyond the end instead of clamping.
+    return position == 0 ? length : position;
+}
+
+int Edit::caretIndex() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETCURRENTPOS)));
+}
+
+void Edit::setCaretIndex(int index)
+{
+    const long position = positionFromIndex(index);
+    SendScintilla(SCI_SETEMPTYSELECTION, position);
+}
+
+int Edit::selectionStartIndex() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)));
+}
+
+int Edit::selectionEndIndex() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETSELECTIONEND)));
+}
+
+void Edit::selectRange(int anchor, int caret)
+{
+    SendScintilla(SCI_SETSEL, positionFromIndex(anchor), positionFromIndex(caret));
+}
+
+int Edit::caretLine() const
+{
+    const long position = SendScintilla(SCI_GETCURRENTPOS);
+    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
+}
+
+int Edit::caretColumn() const
+{
+    const long position = SendScintilla(SCI_GETCURRENTPOS);
+    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const int chars = static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, lineStart, position));
+    const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
+                                                            SendScintilla(SCI_GETMAINSELECTION)));
+    return chars + virtualSpace + 1;
+}
+
+void Edit::replaceSelection(const QString &text)
+{
+    const bool wasReadOnly = isReadOnly();
+    m_silent = true;
+    setReadOnly(false);
+    {
+        UndoGroup group(*this);
+        SendScintilla(SCI_REPLACESEL, text.toUtf8().constData());
+    }
+    setReadOnly(wasReadOnly);
+    m_silent = false;
+    SendScintilla(SCI_SCROLLCARET);
+    emit changed();
+}
+
+bool Edit::isDocumentModified() const
+{
+    return m_forcedModified || isModified();
+}
+
+void Edit::markSaved()
+{
+    m_forcedModified = false;
+    setModified(false);
+    reportModified();
+}
+
+void Edit::reportModified()
+{
+    const bool now = isDocumentModified();
+    if (now != m_lastReportedModified) {
+        m_lastReportedModified = now;
+        emit documentModifiedChanged(now);
+    }
+}
+
+void Edit::onModified(int, int type, const char *, int, int, int, int, int, int, int)
+{
+    if (m_silent || !(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+        return;
+    if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) {
+        // A grouped undo or redo is several steps; report it once.
+        if ((type & SC_MULTISTEPUNDOREDO) && !(type & SC_LASTSTEPINUNDOREDO))
+            return;
+    } else if (!(type & SC_PERFORMED_USER)) {
+        return;
+    }
+    if (type & SC_PERFORMED_USER)
+        m_editedLine = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
+    if (m_userEventDepth > 0)
+        m_pendingChange = true;  // typing over a selection deletes and inserts: one change
+    else
+        emit changed();
+}
+
+template<typename F>
+void Edit::userEdit(F &&f)
+{
+    ++m_userEventDepth;
+    f();
+    --m_userEventDepth;
+    if (m_userEventDepth == 0 && m_pendingChange) {
+        m_pendingChange = false;
+        emit changed();
+    }
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+    userEdit([&] { QsciScintilla::keyPressEvent(event); });
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent *event)
+{
+    userEdit([&] { QsciScintilla::inputMethodEvent(event); });
+}
+
+void Edit::dropEvent(QDropEvent *event)
+{
+    userEdit([&] { QsciScintilla::dropEvent(event); });
+}
+
+void Edit::onCaretMoved()
+{
+    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
+    if (line != m_caretLine) {
+        const int left = m_caretLine;
+        m_caretLine = line;
+        if (left == m_editedLine) {
+            m_editedLine = -1;
+            trimTrailingSpaces(left);
+        }
+    }
+    emit caretMoved();
+}
+
+// Spaces left at the end of a line the user edited are dropped when the caret leaves it.
+void Edit::trimTrailingSpaces(int line)
+{
+    if (line < 0 || line >= lines() || isReadOnly())
+        return;
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    long cut = end;
+    while (cut > start) {
+        const int ch = static_cast<int>(SendScintilla(SCI_GETCHARAT, cut - 1));
+        if (ch != ' ' && ch != '\t')
+            break;
+        --cut;
+    }
+    if (cut == end)
+        return;
+    m_silent = true;
+    SendScintilla(SCI_DELETERANGE, cut, end - cut);
+    m_silent = false;
+    emit changed();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+// The document editor. Wraps QScintilla so the rest of the program sees
+// character indexes (UTF-16 units, a CR LF line break counting two), one undo
+// step per program edit and a modified flag that survives replacing the whole text.
+class Edit : public QsciScintilla
+{
+    Q_OBJECT
+
+public:
+    explicit Edit(QWidget *parent = nullptr);
+
+    // "Courier New", 11 pixels high (Liberation Mono where Courier New is absent).
+    static QFont standardFont();
+
+    // Replaces the whole text: empties undo and redo, puts the caret at the
+    // start, scrolls to the top and keeps the modified flag as it was.
+    // Raises no change event.
+    void setWholeText(const QString &text);
+    // The same from UTF-8 bytes, without a round trip through QString.
+    void setWholeUtf8(const QByteArray &utf8);
+    // The whole text as UTF-8 bytes, lines joined by CR LF.
+    QByteArray wholeUtf8() const;
+
+    // Length of the whole text in character indexes.
+    int characterCount() const;
+    int caretIndex() const;
+    void setCaretIndex(int index);
+    // The smaller and larger ends of the selection (both the caret when nothing is selected).
+    int selectionStartIndex() const;
+    int selectionEndIndex() const;
+    void selectRange(int anchor, int caret);
+    // Caret line and column counted from 1; the column counts virtual space past the line end.
+    int caretLine() const;
+    int caretColumn() const;
+
+    // Replaces the selection (or inserts at the caret) as one undo step, even
+    // while read-only; the caret ends after the text with nothing selected.
+    void replaceSelection(const QString &text);
+
+    bool isDocumentModified() const;
+    // Clears the modified flag and makes the current state the save point.
+    void markSaved();
+
+    int positionFromIndex(int index) const;
+    int indexFromPosition(int position) const;
+
+signals:
+    // One per edit recorded in the undo history (typing, deleting, pasting,
+    // undo, redo, program insertions); not raised when the whole text is replaced.
+    void changed();
+    // The caret or the selection moved.
+    void caretMoved();
+    void documentModifiedChanged(bool modified);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
+                    int foldNow, int foldPrev, int token, int annotationLines);
+    void onCaretMoved();
+    void trimTrailingSpaces(int line);
+    void reportModified();
+    template<typename F>
+    void userEdit(F &&f);
+
+    bool m_forcedModified = false;  // modified before a whole-text replace dropped the history
+    bool m_lastReportedModified = false;
+    bool m_silent = false;          // true while the program replaces text itself
+    int m_userEventDepth = 0;       // inside a key, input-method or drop event
+    bool m_pendingChange = false;
+    int m_editedLine = -1;          // line the user last typed on, for trailing-space trimming
+    int m_caretLine = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+class TMain;
+
+// The tag commands and the launchers of the element dialogs.
+class InsertCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InsertCommands(TMain &main);
+
+    void N40Click();
+    void N43Click();
+    void N44Click();
+    void N45Click();
+    void N96Click();
+    void N47Click();
+    void N48Click();
+    void N51Click();
+    void N52Click();
+    void N53Click();
+    void N55Click();
+    void N56Click();
+    void N57Click();
+    void N60Click();
+    void N62Click();
+    void N59Click();
+    void N64Click();
+    void N65Click();
+    void N66Click();
+    void N67Click();
+    void N68Click();
+    void N97Click();
+    void N70Click();
+    void N69Click();
+
+private:
+    TMain &m_main;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FixedDialog.h"
+
+// The soft-key button dialog.
+class TButtonV : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TButtonV(QWidget *parent = nullptr);
+};

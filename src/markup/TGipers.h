@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FixedDialog.h"
+
+// The hyperlink dialog.
+class TGipers : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TGipers(QWidget *parent = nullptr);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FixedDialog.h"
+
+// The horizontal line dialog.
+class TLine : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TLine(QWidget *parent = nullptr);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FixedDialog.h"
+
+// The timer element dialog.
+class TTimer : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TTimer(QWidget *parent = nullptr);
+};

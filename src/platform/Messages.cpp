@@ -1,0 +1,55 @@
+#include "platform/Messages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace Messages {
+
+namespace {
+
+QMessageBox *makeBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setObjectName(QStringLiteral("bsSkinMessage1"));
+    return box;
+}
+
+void showWithOk(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(parent, icon, title, text));
+    box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box->exec();
+}
+
+} // namespace
+
+Answer confirm(QWidget *parent, const QString &text)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(parent, QMessageBox::Question, caption, text));
+    QPushButton *yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton *cancel = box->addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(cancel);
+    box->exec();
+    if (box->clickedButton() == yes)
+        return Answer::Yes;
+    if (box->clickedButton() == no)
+        return Answer::No;
+    return Answer::Cancel;
+}
+
+void warning(QWidget *parent, const QString &text)
+{
+    showWithOk(parent, QMessageBox::Warning, caption, text);
+}
+
+void error(QWidget *parent, const QString &text)
+{
+    showWithOk(parent, QMessageBox::Critical, applicationTitle, text);
+}
+
+} // namespace Messages

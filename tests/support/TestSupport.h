@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace TestSupport {
+
+// What a modal box looked like when it was answered.
+struct SeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+};
+
+// Arms a watcher that, once the next modal window appears, records it and
+// clicks its button whose text is `buttonText` (or closes it when empty).
+// Call before the code that opens the box; read the result afterwards.
+class ModalAnswer
+{
+public:
+    explicit ModalAnswer(QString buttonText, int timeoutMs = 5000);
+    bool seen() const;
+    const SeenBox &box() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+// Runs `action` on the next modal window once it is shown (for driving dialogs by their buttons).
+void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
+
+// Points HOME and the XDG folders at a temporary folder for the test's life.
+class TempHome
+{
+public:
+    TempHome();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace TestSupport
