@@ -1,9 +1,19 @@
 #include "platform/IconTheme.h"
 
 #include <QIcon>
+#include <QStandardPaths>
 
 void IconTheme::ensure()
 {
+    // Minimal platform themes (offscreen, bare X servers) look only in resources.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString icons = data + QStringLiteral("/icons");
+        if (!paths.contains(icons))
+            paths << icons;
+    }
+    QIcon::setThemeSearchPaths(paths);
+
     const QString current = QIcon::themeName();
     if (current.isEmpty() || current == QLatin1String("hicolor") || !QIcon::hasThemeIcon(QStringLiteral("document-new")))
         QIcon::setThemeName(QStringLiteral("breeze"));

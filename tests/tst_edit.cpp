@@ -1,0 +1,185 @@
+// The editor wrapper: character indexes, undo grouping, the modified flag and read-only.
+#include "editor/Edit.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void indexesCountCharactersAndCrLfAsTwo_data();
+    void indexesCountCharactersAndCrLfAsTwo();
+    void indexBeyondTheEndClampsToTheEnd();
+    void replaceSelectionIsOneUndoStep();
+    void replaceSelectionWritesWhileReadOnly();
+    void savePointFollowsUndoAndRedo();
+    void wholeTextReplacementKeepsTheModifiedFlag_data();
+    void wholeTextReplacementKeepsTheModifiedFlag();
+    void typingEmitsOneChangePerKey();
+    void startsWithCrLfAndTheEditorFont();
+};
+
+void TestEdit::indexesCountCharactersAndCrLfAsTwo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+
+    const QString cyr = QString::fromUtf8("Привет\r\nмир");
+    QTest::newRow("start") << cyr << 0 << 1 << 1;
+    QTest::newRow("inside Cyrillic") << cyr << 3 << 1 << 4;
+    QTest::newRow("end of first line") << cyr << 6 << 1 << 7;
+    QTest::newRow("start of second line") << cyr << 8 << 2 << 1;
+    QTest::newRow("end of text") << cyr << 11 << 2 << 4;
+    QTest::newRow("ascii after cyrillic line") << QString::fromUtf8("ая\r\nab\r\ncd") << 9 << 3 << 2;
+}
+
+void TestEdit::indexesCountCharactersAndCrLfAsTwo()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, line);
+    QFETCH(int, column);
+
+    Edit edit;
+    edit.setWholeText(text);
+    QCOMPARE(edit.characterCount(), text.size());
+    edit.setCaretIndex(caret);
+    QCOMPARE(edit.caretIndex(), caret);
+    QCOMPARE(edit.caretLine(), line);
+    QCOMPARE(edit.caretColumn(), column);
+
+    // A selection reports its smaller end first, whichever way it was made.
+    edit.selectRange(text.size(), caret);
+    QCOMPARE(edit.selectionStartIndex(), caret);
+    QCOMPARE(edit.selectionEndIndex(), text.size());
+    QCOMPARE(edit.selectedText(), text.mid(caret));
+}
+
+void TestEdit::indexBeyondTheEndClampsToTheEnd()
+{
+    Edit edit;
+    edit.setWholeText(QString::fromUtf8("ёж\r\n"));
+    edit.setCaretIndex(100);
+    QCOMPARE(edit.caretIndex(), 4);
+    QCOMPARE(edit.caretLine(), 2);
+}
+
+void TestEdit::replaceSelectionIsOneUndoStep()
+{
+    Edit edit;
+    edit.setWholeText(QString::fromUtf8("один два три"));
+    QSignalSpy changes(&edit, &Edit::changed);
+    edit.selectRange(5, 8);
+    edit.replaceSelection(QStringLiteral("<b></b>\r\nx"));
+
+    QCOMPARE(edit.text(), QString::fromUtf8("один <b></b>\r\nx три"));
+    QCOMPARE(edit.caretIndex(), 5 + 10);
+    QVERIFY(!edit.hasSelectedText());
+    QVERIFY(edit.isDocumentModified());
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(edit.lines(), 2);
+
+    edit.undo();
+    QCOMPARE(edit.text(), QString::fromUtf8("один два три"));
+    QVERIFY(!edit.isDocumentModified());
+    QVERIFY(!edit.isUndoAvailable());
+    QCOMPARE(changes.count(), 2);  // the undo is a change of its own
+}
+
+void TestEdit::replaceSelectionWritesWhileReadOnly()
+{
+    Edit edit;
+    edit.setWholeText(QStringLiteral("ab"));
+    edit.setReadOnly(true);
+    edit.setCaretIndex(1);
+
+    QTest::keyClicks(&edit, "zz");  // the user cannot type
+    QCOMPARE(edit.text(), QStringLiteral("ab"));
+
+    edit.replaceSelection(QStringLiteral("<br/>"));
+    QCOMPARE(edit.text(), QStringLiteral("a<br/>b"));
+    QVERIFY(edit.isReadOnly());
+}
+
+void TestEdit::savePointFollowsUndoAndRedo()
+{
+    Edit edit;
+    QSignalSpy modified(&edit, &Edit::documentModifiedChanged);
+    edit.setWholeText(QStringLiteral("x"));
+    edit.setCaretIndex(1);
+    edit.replaceSelection(QStringLiteral("1"));
+    edit.markSaved();
+    QVERIFY(!edit.isDocumentModified());
+
+    edit.replaceSelection(QStringLiteral("2"));
+    QVERIFY(edit.isDocumentModified());
+    edit.undo();
+    QVERIFY(!edit.isDocumentModified());  // back at the save point
+    edit.undo();
+    QVERIFY(edit.isDocumentModified());   // before the save point
+    edit.redo();
+    QVERIFY(!edit.isDocumentModified());
+    QCOMPARE(edit.text(), QStringLiteral("x1"));
+    QVERIFY(modified.count() >= 4);
+    QCOMPARE(modified.last().at(0).toBool(), false);
+}
+
+void TestEdit::wholeTextReplacementKeepsTheModifiedFlag_data()
+{
+    QTest::addColumn<bool>("modifiedBefore");
+    QTest::newRow("unmodified") << false;
+    QTest::newRow("modified") << true;
+}
+
+void TestEdit::wholeTextReplacementKeepsTheModifiedFlag()
+{
+    QFETCH(bool, modifiedBefore);
+    Edit edit;
+    edit.setWholeText(QStringLiteral("old"));
+    if (modifiedBefore)
+        edit.replaceSelection(QStringLiteral("!"));
+    edit.setCaretIndex(2);
+    QSignalSpy changes(&edit, &Edit::changed);
+
+    edit.setWholeText(QString::fromUtf8("новый\r\nтекст"));
+    QCOMPARE(edit.isDocumentModified(), modifiedBefore);
+    QVERIFY(!edit.isUndoAvailable());
+    QCOMPARE(edit.caretIndex(), 0);
+    QCOMPARE(changes.count(), 0);
+
+    // Saving clears a flag that no undo could reach any more.
+    edit.markSaved();
+    QVERIFY(!edit.isDocumentModified());
+}
+
+void TestEdit::typingEmitsOneChangePerKey()
+{
+    Edit edit;
+    edit.setWholeText(QStringLiteral("abc"));
+    edit.selectRange(0, 2);
+    QSignalSpy changes(&edit, &Edit::changed);
+    QTest::keyClick(&edit, Qt::Key_X);  // replaces the selection: delete and insert
+    QCOMPARE(edit.text(), QStringLiteral("xc"));
+    QCOMPARE(changes.count(), 1);
+    QTest::keyClick(&edit, Qt::Key_Y);
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestEdit::startsWithCrLfAndTheEditorFont()
+{
+    Edit edit;
+    edit.setWholeText(QStringLiteral("a"));
+    edit.setCaretIndex(1);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QCOMPARE(edit.text(), QStringLiteral("a\r\n"));
+    QCOMPARE(edit.marginWidth(0), 0);
+    QCOMPARE(edit.edgeMode(), QsciScintilla::EdgeNone);
+    QVERIFY(edit.autoIndent());
+}
+
+QTEST_MAIN(TestEdit)
+#include "tst_edit.moc"
