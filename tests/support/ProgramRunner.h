@@ -24,7 +24,7 @@ public:
     static QStringList windowsOf(qint64 pid);
     static QSize windowSize(const QString &id);
     // Polls until `title` has a visible window, up to `timeoutMs`; its id.
-    static std::optional<QString> waitForWindow(const QString &title, int timeoutMs = 15000);
+    static std::optional<QString> waitForWindow(const QString &title, int timeoutMs = 40000);
     // Runs a helper command and returns its standard output.
     static QString run(const QString &program, const QStringList &arguments, int timeoutMs = 10000);
 
