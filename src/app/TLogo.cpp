@@ -7,8 +7,10 @@
 
 TLogo::TLogo(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_picture(QStringLiteral(":/splash.jpg"))
 {
+    // The picture lives in a static library, whose resources are not registered by themselves.
+    Q_INIT_RESOURCE(tavrena);
+    m_picture.load(QStringLiteral(":/splash.jpg"));
     setObjectName(QStringLiteral("TLogo"));
     setFixedSize(342, 202);
     if (QScreen *screen = this->screen())

@@ -15,6 +15,7 @@ public:
     // Keeps the splash painted until its timer has fired once.
     void waitForTimer();
     QTimer *timer() const { return m_timer; }
+    const QPixmap &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
