@@ -19,6 +19,7 @@ private slots:
     void wholeTextReplacementKeepsTheModifiedFlag();
     void typingEmitsOneChangePerKey();
     void startsWithCrLfAndTheEditorFont();
+    void trailingSpacesOfEditedLinesAreDropped();
 };
 
 void TestEdit::indexesCountCharactersAndCrLfAsTwo_data()
@@ -179,6 +180,17 @@ void TestEdit::startsWithCrLfAndTheEditorFont()
     QCOMPARE(edit.marginWidth(0), 0);
     QCOMPARE(edit.edgeMode(), QsciScintilla::EdgeNone);
     QVERIFY(edit.autoIndent());
+}
+
+void TestEdit::trailingSpacesOfEditedLinesAreDropped()
+{
+    Edit edit;
+    edit.setWholeText(QStringLiteral("x\r\nkept  \r\ny"));
+    edit.setCaretIndex(1);
+    QTest::keyClicks(&edit, "a  ");
+    QTest::keyClick(&edit, Qt::Key_Down);  // leaves the edited line
+    QTest::keyClick(&edit, Qt::Key_Down);  // passes a line nobody edited
+    QCOMPARE(edit.text(), QStringLiteral("xa\r\nkept  \r\ny"));
 }
 
 QTEST_MAIN(TestEdit)

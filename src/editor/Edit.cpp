@@ -233,6 +233,14 @@ void Edit::userEdit(F &&f)
 void Edit::keyPressEvent(QKeyEvent *event)
 {
     userEdit([&] { QsciScintilla::keyPressEvent(event); });
+    // Scintilla reports caret moves when it next repaints; the line check must not wait for that.
+    checkCaretLine();
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseReleaseEvent(event);
+    checkCaretLine();
 }
 
 void Edit::inputMethodEvent(QInputMethodEvent *event)
@@ -247,16 +255,21 @@ void Edit::dropEvent(QDropEvent *event)
 
 void Edit::onCaretMoved()
 {
-    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
-    if (line != m_caretLine) {
-        const int left = m_caretLine;
-        m_caretLine = line;
-        if (left == m_editedLine) {
-            m_editedLine = -1;
-            trimTrailingSpaces(left);
-        }
-    }
+    checkCaretLine();
     emit caretMoved();
+}
+
+void Edit::checkCaretLine()
+{
+    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
+    if (line == m_caretLine)
+        return;
+    const int left = m_caretLine;
+    m_caretLine = line;
+    if (left == m_editedLine) {
+        m_editedLine = -1;
+        trimTrailingSpaces(left);
+    }
 }
 
 // Spaces left at the end of a line the user edited are dropped when the caret leaves it.
