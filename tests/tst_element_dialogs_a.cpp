@@ -39,6 +39,7 @@ private slots:
     void timerFilledWithPickedPage();
     void timerCancelAndCloseInsertNothingAndReopenCleared();
     void timerPickerIsAnOpenDialogForWmlFiles();
+    void enterInAFieldPressesNoButton();
 
     void imageOkAtOnce();
     void imageSources_data();
@@ -305,9 +306,12 @@ void TstElementDialogsA::timerPickerIsAnOpenDialogForWmlFiles()
             for (int i = 0; types && i < types->count(); ++i)
                 shownFilters << types->itemText(i);
             QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
+            // Typed into the name field as a user would.
             files->setDirectory(folder.path());
-            files->selectFile(QStringLiteral("next.wml"));
+            find<QLineEdit>(files, "fileNameEdit")->setText(QStringLiteral("next.wml"));
             static_cast<QDialog *>(files)->accept();  // as the Open button does
+            if (files->isVisible())
+                files->reject();
         });
         click(dialog, "bsSkinButton1");
         click(dialog, "bsSkinButton2");
@@ -316,6 +320,31 @@ void TstElementDialogsA::timerPickerIsAnOpenDialogForWmlFiles()
     QCOMPARE(shownFilters, QStringList{"WML файлы (*.wml)"});
     QVERIFY2(edit().text().startsWith(QStringLiteral("<card id=\"MainCard\" ontimer=\"") + path + QStringLiteral("\">")),
              qPrintable(edit().text()));
+}
+
+void TstElementDialogsA::enterInAFieldPressesNoButton()
+{
+    int picked = 0;
+    m_main->forms().timer->picker().replace([&picked] { ++picked; return QString(); });
+    bool stayedOpen = false;
+    open("N68", [&](QWidget *dialog) {
+        QApplication::setActiveWindow(dialog);
+        find(dialog, "Edit2")->setFocus();
+        QTest::keyClick(find(dialog, "Edit2"), Qt::Key_Return);
+        stayedOpen = dialog->isVisible();
+        click(dialog, "bsSkinButton2");
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(picked, 0);
+    open("N67", [&](QWidget *dialog) {
+        QApplication::setActiveWindow(dialog);
+        find(dialog, "Edit3")->setFocus();
+        QTest::keyClick(find(dialog, "Edit3"), Qt::Key_Return);
+        stayedOpen = dialog->isVisible();
+        click(dialog, "bsSkinButton2");
+    });
+    QVERIFY(stayedOpen);
+    QVERIFY(edit().text().endsWith(QStringLiteral("<img src=\"\" alt=\"\"/>")));
 }
 
 void TstElementDialogsA::imageOkAtOnce()

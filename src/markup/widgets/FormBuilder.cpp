@@ -5,10 +5,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 QPushButton *FormBuilder::button(const QString &name, const QString &caption, const QRect &place)
 {
     auto *button = add<QPushButton>(name, place);
     button->setText(caption);
+    // Otherwise the dialog makes the first button after the focused field its
+    // default, and Enter in a field would cancel or open a file picker.
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -16,6 +21,8 @@ QRadioButton *FormBuilder::radio(const QString &name, const QString &caption, co
 {
     auto *box = add<QRadioButton>(name, place);
     box->setText(caption);
+    // The designed widths suit a narrower font than most desktops use; never clip the caption.
+    box->resize(std::max(place.width(), box->sizeHint().width()), place.height());
     return box;
 }
 
