@@ -25,6 +25,7 @@ private slots:
     void commands_data();
     void commands();
     void pairReplacesASelectionWithoutWrapping();
+    void pairAfterTheLineEndLandsBetweenTheTags();
     void newCardSpansThreeLines();
     void commandsInsertWhileReadOnly();
     void toolbarButtonsMatchTheirMenuItems_data();
@@ -146,6 +147,20 @@ void TstTagCommands::pairReplacesASelectionWithoutWrapping()
     QCOMPARE(edit().caretIndex(), 7);
     edit().undo();
     QCOMPARE(edit().text(), QStringLiteral("say hello there"));
+}
+
+// The caret stands in virtual space past the end of the first line.
+void TstTagCommands::pairAfterTheLineEndLandsBetweenTheTags()
+{
+    edit().setWholeText(QStringLiteral("ab\r\ncd"));
+    edit().setCaretIndex(2);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&edit(), Qt::Key_Right);
+    QCOMPARE(edit().caretColumn(), 6);
+    run(QStringLiteral("N44"));
+    const int caret = edit().caretIndex();
+    QCOMPARE(edit().text().left(caret).right(4), QStringLiteral("<em>"));
+    QCOMPARE(edit().text().mid(caret, 5), QStringLiteral("</em>"));
 }
 
 void TstTagCommands::newCardSpansThreeLines()
