@@ -1,6 +1,14 @@
 #include "markup/InsertCommands.h"
 
+#include "editor/Edit.h"
 #include "editor/TMain.h"
+#include "markup/Insertion.h"
+#include "markup/TLine.h"
+#include "markup/TPicture.h"
+#include "markup/TTable.h"
+#include "markup/TTimer.h"
+#include "markup/core/DateTimeMarkup.h"
+#include "markup/widgets/ColorList.h"
 
 InsertCommands::InsertCommands(TMain &main) : QObject(&main), m_main(main)
 {
@@ -32,58 +40,72 @@ InsertCommands::InsertCommands(TMain &main) : QObject(&main), m_main(main)
 
 void InsertCommands::N40Click()
 {
+    insert(QStringLiteral("<card id=\"NewCard\" title=\"NewCard\">\r\n\r\n</card>"));
 }
 
 void InsertCommands::N43Click()
 {
+    insertPair(QStringLiteral("<b>"), QStringLiteral("</b>"));
 }
 
 void InsertCommands::N44Click()
 {
+    insertPair(QStringLiteral("<em>"), QStringLiteral("</em>"));
 }
 
 void InsertCommands::N45Click()
 {
+    insertPair(QStringLiteral("<u>"), QStringLiteral("</u>"));
 }
 
 void InsertCommands::N96Click()
 {
+    insertPair(QStringLiteral("<strike>"), QStringLiteral("</strike>"));
 }
 
 void InsertCommands::N47Click()
 {
+    insertPair(QStringLiteral("<big>"), QStringLiteral("</big>"));
 }
 
 void InsertCommands::N48Click()
 {
+    insertPair(QStringLiteral("<small>"), QStringLiteral("</small>"));
 }
 
 void InsertCommands::N51Click()
 {
+    insertPair(QStringLiteral("<p align=\"left\">"), QStringLiteral("</p>"));
 }
 
 void InsertCommands::N52Click()
 {
+    insertPair(QStringLiteral("<p align=\"center\">"), QStringLiteral("</p>"));
 }
 
 void InsertCommands::N53Click()
 {
+    insertPair(QStringLiteral("<p align=\"right\">"), QStringLiteral("</p>"));
 }
 
 void InsertCommands::N55Click()
 {
+    insertPair(QStringLiteral("<p>"), QStringLiteral("</p>"));
 }
 
 void InsertCommands::N56Click()
 {
+    insert(QStringLiteral("<br/>"));
 }
 
 void InsertCommands::N57Click()
 {
+    insert(QStringLiteral("&nbsp;"));
 }
 
 void InsertCommands::N60Click()
 {
+    insert(DateTimeMarkup::build(m_clock(), QLocale::system()));
 }
 
 void InsertCommands::N62Click()
@@ -92,6 +114,11 @@ void InsertCommands::N62Click()
 
 void InsertCommands::N59Click()
 {
+    TLine &dialog = *m_main.forms().line;
+    dialog.resetPlacement();
+    if (dialog.exec() == QDialog::Accepted)
+        insert(dialog.markup());
+    dialog.resetColor();
 }
 
 void InsertCommands::N64Click()
@@ -108,14 +135,27 @@ void InsertCommands::N66Click()
 
 void InsertCommands::N67Click()
 {
+    TPicture &dialog = *m_main.forms().picture;
+    dialog.colorBox()->setEnabled(false);
+    if (dialog.exec() == QDialog::Accepted)
+        insert(dialog.markup());
+    dialog.reset();
 }
 
 void InsertCommands::N68Click()
 {
+    TTimer &dialog = *m_main.forms().timer;
+    dialog.reset();
+    if (dialog.exec() == QDialog::Accepted)
+        insert(dialog.markup());
 }
 
 void InsertCommands::N97Click()
 {
+    TTable &dialog = *m_main.forms().table;
+    dialog.reset();
+    if (dialog.exec() == QDialog::Accepted)
+        insert(dialog.markup());
 }
 
 void InsertCommands::N70Click()
@@ -124,4 +164,19 @@ void InsertCommands::N70Click()
 
 void InsertCommands::N69Click()
 {
+}
+
+void InsertCommands::insert(const QString &snippet)
+{
+    InsertAtCaret(*m_main.editor(), snippet);
+}
+
+// The selection start is taken now rather than from a periodic caret sample,
+// which could lag behind the caret.
+void InsertCommands::insertPair(const QString &opening, const QString &closing)
+{
+    Edit &edit = *m_main.editor();
+    const int start = edit.selectionStartIndex();
+    InsertAtCaret(edit, opening + closing);
+    PlaceCaret(edit, start + int(opening.size()), 0);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+
+#include <functional>
 
 class TMain;
 
@@ -37,6 +40,14 @@ public:
     void N70Click();
     void N69Click();
 
+    // The clock the date and time command reads (replaceable for tests).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
 private:
+    // Inserts an empty tag pair and puts the caret between the tags.
+    void insertPair(const QString &opening, const QString &closing);
+    void insert(const QString &snippet);
+
     TMain &m_main;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
 };
