@@ -38,5 +38,8 @@ public:
     void N69Click();
 
 private:
+    // Writes a snippet over the editor's selection as one undo step.
+    void insert(const QString &snippet);
+
     TMain &m_main;
 };
