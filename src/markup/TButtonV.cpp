@@ -14,6 +14,7 @@ TButtonV::TButtonV(QWidget *parent)
       m_label(edit(this, "Edit1", {8, 20, 313, 18})),
       m_link(edit(this, "Edit2", {8, 60, 313, 18}))
 {
+    useDesignFont(this);
     QPushButton *cancel = button(this, "bsSkinButton1", QStringLiteral("Отмена"), {248, 87, 75, 25});
     QPushButton *ok = button(this, "bsSkinButton2", QStringLiteral("ОК"), {167, 87, 75, 25});
     label(this, QStringLiteral("Название:"), {16, 4});

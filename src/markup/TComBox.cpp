@@ -24,6 +24,7 @@ TComBox::TComBox(QWidget *parent)
                   TitleButtons::Close),
       m_countGroup(new RadioGroup(this))
 {
+    useDesignFont(this);
     // Created in tab order: the counts, name and title, the values, the texts, the buttons.
     for (int i = 0; i < maxItems; ++i) {
         const QByteArray name = "RadioButton" + QByteArray::number(i + 1);

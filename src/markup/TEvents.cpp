@@ -15,6 +15,7 @@ TEvents::TEvents(QWidget *parent)
                   TitleButtons::Close),
       m_kinds(new RadioGroup(this))
 {
+    useDesignFont(this);
     setDesignedPosition(QPoint(272, 268));
 
     struct Design {

@@ -17,6 +17,7 @@ TField::TField(QWidget *parent)
       m_size(edit(this, "Edit4", {8, 140, 313, 18})),
       m_title(edit(this, "Edit3", {8, 189, 313, 18}))
 {
+    useDesignFont(this);
     QPushButton *cancel = button(this, "bsSkinButton1", QStringLiteral("Отмена"), {248, 221, 75, 25});
     QPushButton *ok = button(this, "bsSkinButton2", QStringLiteral("ОК"), {167, 221, 75, 25});
     QPushButton *restore = button(this, "bsSkinButton3", QStringLiteral("Сброс"), {7, 221, 75, 25});

@@ -27,6 +27,7 @@ TGipers::TGipers(QWidget *parent)
       m_editText(edit(this, "EditText", {8, 216, 313, 18})),
       m_kinds(new RadioGroup(this))
 {
+    useDesignFont(this);
     QPushButton *cancel = button(this, "bsSkinButton1", QStringLiteral("Отмена"), {248, 248, 75, 25});
     QPushButton *ok = button(this, "bsSkinButton2", QStringLiteral("ОК"), {167, 248, 75, 25});
     QPushButton *restore = button(this, "bsSkinButton3", QStringLiteral("Сброс"), {7, 248, 75, 25});

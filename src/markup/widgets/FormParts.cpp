@@ -20,6 +20,14 @@ Control *place(Control *control, const char *name, QRect geometry)
 
 } // namespace
 
+void useDesignFont(QWidget *form)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    form->setFont(font);
+}
+
 QLineEdit *edit(QWidget *form, const char *name, QRect geometry)
 {
     return place(new QLineEdit(form), name, geometry);

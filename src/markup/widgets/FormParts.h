@@ -16,6 +16,10 @@ class QWidget;
 // chain follows the order of creation.
 namespace FormParts {
 
+// The designed places leave room for captions in an 8-point face (11 pixels
+// high, Arial-wide); the desktop's larger default would clip them.
+void useDesignFont(QWidget *form);
+
 QLineEdit *edit(QWidget *form, const char *name, QRect geometry);
 // A push button that Enter never presses on its own, so typing Enter in an edit does nothing.
 QPushButton *button(QWidget *form, const char *name, const QString &caption, QRect geometry);
