@@ -3,12 +3,20 @@
 #include "editor/Edit.h"
 #include "editor/TMain.h"
 #include "markup/Insertion.h"
+#include "markup/TButtonV.h"
+#include "markup/TComBox.h"
+#include "markup/TEvents.h"
+#include "markup/TField.h"
+#include "markup/TGipers.h"
 #include "markup/TLine.h"
 #include "markup/TPicture.h"
+#include "markup/TSim.h"
 #include "markup/TTable.h"
 #include "markup/TTimer.h"
 #include "markup/core/DateTimeMarkup.h"
 #include "markup/widgets/ColorList.h"
+
+#include <QScopeGuard>
 
 InsertCommands::InsertCommands(TMain &main) : QObject(&main), m_main(main)
 {
@@ -110,6 +118,11 @@ void InsertCommands::N60Click()
 
 void InsertCommands::N62Click()
 {
+    // Prepares the next opening after this one closes.
+    TEvents *dialog = m_main.forms().events;
+    if (dialog->exec() == QDialog::Accepted)
+        insert(dialog->markup());
+    dialog->reset();
 }
 
 void InsertCommands::N59Click()
@@ -123,14 +136,27 @@ void InsertCommands::N59Click()
 
 void InsertCommands::N64Click()
 {
+    TGipers *dialog = m_main.forms().gipers;
+    dialog->resetFields();
+    if (dialog->exec() == QDialog::Accepted)
+        insert(dialog->markup());
+    dialog->resetKind();
 }
 
 void InsertCommands::N65Click()
 {
+    TField *dialog = m_main.forms().field;
+    dialog->reset();
+    if (dialog->exec() == QDialog::Accepted)
+        insert(dialog->markup());
 }
 
 void InsertCommands::N66Click()
 {
+    TButtonV *dialog = m_main.forms().buttonV;
+    dialog->reset();
+    if (dialog->exec() == QDialog::Accepted)
+        insert(dialog->markup());
 }
 
 void InsertCommands::N67Click()
@@ -160,10 +186,20 @@ void InsertCommands::N97Click()
 
 void InsertCommands::N70Click()
 {
+    // Prepares the next opening after this one closes.
+    TComBox *dialog = m_main.forms().comBox;
+    if (dialog->exec() == QDialog::Accepted)
+        insert(dialog->markup());
+    dialog->reset();
 }
 
 void InsertCommands::N69Click()
 {
+    // The palette writes on every click while it is open.
+    TSim *palette = m_main.forms().sim;
+    const QMetaObject::Connection writing = connect(palette, &TSim::symbolChosen, this, &InsertCommands::insert);
+    const auto stopWriting = qScopeGuard([&writing] { disconnect(writing); });
+    palette->exec();
 }
 
 void InsertCommands::insert(const QString &snippet)

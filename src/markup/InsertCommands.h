@@ -46,6 +46,7 @@ public:
 private:
     // Inserts an empty tag pair and puts the caret between the tags.
     void insertPair(const QString &opening, const QString &closing);
+    // Writes a snippet over the editor's selection as one undo step.
     void insert(const QString &snippet);
 
     TMain &m_main;

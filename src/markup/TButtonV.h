@@ -2,11 +2,21 @@
 
 #include "platform/FixedDialog.h"
 
-// The soft-key button dialog.
+class QLineEdit;
+
+// The soft-key button dialog: a do element of type "accept" going to a link.
 class TButtonV : public FixedDialog
 {
     Q_OBJECT
 
 public:
     explicit TButtonV(QWidget *parent = nullptr);
+
+    // An empty label and the link "http://".
+    void reset();
+    QString markup() const;
+
+private:
+    QLineEdit *m_label;
+    QLineEdit *m_link;
 };

@@ -1,8 +1,78 @@
 #include "markup/TEvents.h"
 
+#include "markup/widgets/FormParts.h"
+#include "markup/widgets/RadioGroup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace FormParts;
+using Kind = EventMarkup::Kind;
+
 TEvents::TEvents(QWidget *parent)
     : FixedDialog(parent, QStringLiteral("TEvents"), QStringLiteral("Вставка события"), QSize(415, 231),
-                  TitleButtons::Close)
+                  TitleButtons::Close),
+      m_kinds(new RadioGroup(this))
 {
+    useDesignFont(this);
     setDesignedPosition(QPoint(272, 268));
+
+    struct Design {
+        Kind kind;
+        const char *box;
+        int boxWidth;
+        const char *content;
+        const char *note;
+        int noteLeft;
+    };
+    static constexpr std::array<Design, 4> designs{{
+        {Kind::EnterForward, "RadioButton2", 105, "Editonenterforward", "(Срабатывает при вызове карты):", 112},
+        {Kind::EnterBackward, "RadioButton1", 113, "Editonenterbackward",
+         "(Срабатывает при выборе элемента \"prev\"):", 120},
+        {Kind::Timer, "RadioButton4", 65, "Editontimer",
+         "(Срабатывает по истечении времени у элемента \"timer\"):", 72},
+        {Kind::Pick, "RadioButton3", 57, "Editonpick",
+         "(Срабатывает при выборе опции в списке элемента \"select\"):", 64},
+    }};
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const Design &design = designs[i];
+        const int top = 4 + 48 * int(i);
+        Row &row = m_rows[i];
+        row.kind = design.kind;
+        row.box = radio(this, design.box, EventMarkup::typeName(design.kind), {8, top, design.boxWidth, 17});
+        row.content = edit(this, design.content, {8, top + 20, 393, 18});
+        label(this, QString::fromUtf8(design.note), {design.noteLeft, top + 1});
+        m_kinds->add(row.box, [this, &row] { enableRow(row); });
+    }
+
+    QPushButton *cancel = button(this, "bsSkinButton1", QStringLiteral("Отмена"), {328, 195, 75, 25});
+    QPushButton *ok = button(this, "bsSkinButton2", QStringLiteral("ОК"), {247, 195, 75, 25});
+    QPushButton *restore = button(this, "bsSkinButton3", QStringLiteral("Сброс"), {7, 195, 75, 25});
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(restore, &QPushButton::clicked, this, &TEvents::reset);
+
+    reset();
+}
+
+void TEvents::reset()
+{
+    for (const Row &row : m_rows)
+        row.content->clear();
+    m_kinds->select(m_rows.front().box);
+}
+
+void TEvents::enableRow(const Row &chosen)
+{
+    for (const Row &row : m_rows)
+        row.content->setEnabled(&row == &chosen);
+}
+
+QString TEvents::markup() const
+{
+    for (const Row &row : m_rows)
+        if (row.box->isChecked())
+            return EventMarkup::build(row.kind, row.content->text());
+    return {};
 }
