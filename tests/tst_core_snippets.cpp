@@ -21,6 +21,8 @@ private slots:
     void longTimeDropsTheZone();
     void nameFilters_data();
     void nameFilters();
+    void dialogFilters_data();
+    void dialogFilters();
 };
 
 namespace {
@@ -213,6 +215,33 @@ void TstCoreSnippets::nameFilters()
     QFETCH(QString, pairs);
     QFETCH(QStringList, filters);
     QCOMPARE(NameFilters::fromPairs(pairs), filters);
+}
+
+void TstCoreSnippets::dialogFilters_data()
+{
+    QTest::addColumn<QString>("pairs");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<bool>("hidePatterns");
+    QTest::newRow("self-describing") << "WML файлы (*.wml)|*.wml" << QStringList{"WML файлы (*.wml)"} << false;
+    QTest::newRow("all self-describing")
+        << "WML файлы (*.wml)|*.wml|Мелодии (*.mid *.mmf)|*.mid;*.mmf"
+        << QStringList{"WML файлы (*.wml)", "Мелодии (*.mid *.mmf)"} << false;
+    QTest::newRow("patterns in another order")
+        << "Изображения (*.jpg;*.gif;*.bmp;*.wbmp)|*.jpg;*.wbmp;*.gif;*.bmp"
+        << QStringList{"Изображения (*.jpg;*.gif;*.bmp;*.wbmp) (*.jpg *.wbmp *.gif *.bmp)"} << true;
+    // One description without its patterns makes every filter carry them, so none shows clipped.
+    QTest::newRow("mixed") << "A (*.a)|*.a|B|*.b" << QStringList{"A (*.a) (*.a)", "B (*.b)"} << true;
+    QTest::newRow("other patterns than described") << "A (*.a)|*.b" << QStringList{"A (*.a) (*.b)"} << true;
+}
+
+void TstCoreSnippets::dialogFilters()
+{
+    QFETCH(QString, pairs);
+    QFETCH(QStringList, filters);
+    QFETCH(bool, hidePatterns);
+    const NameFilters::DialogFilters given = NameFilters::forDialog(pairs);
+    QCOMPARE(given.filters, filters);
+    QCOMPARE(given.hidePatterns, hidePatterns);
 }
 
 QTEST_APPLESS_MAIN(TstCoreSnippets)

@@ -334,7 +334,7 @@ void ElementDialogsB::hyperlinkFilePicker()
 {
     TGipers *dialog = m_main->forms().gipers;
     QStringList answers{QStringLiteral("/home/user/wap/ring tone.mid"), QString()};
-    dialog->setFilePicker([&answers] { return answers.takeFirst(); });
+    dialog->picker().replace([&answers] { return answers.takeFirst(); });
     open(QStringLiteral("N64"), [](QDialog *dialog) {
         type(dialog, "EditSite", "typed.ru");
         click(dialog, "RadioButton2");
@@ -345,7 +345,7 @@ void ElementDialogsB::hyperlinkFilePicker()
         type(dialog, "EditText", "Мелодия");
         click(dialog, "bsSkinButton2");
     });
-    dialog->setFilePicker({});
+    dialog->picker().replace({});
     QVERIFY(answers.isEmpty());
     QCOMPARE(text(), QStringLiteral("<a href=\"/home/user/wap/ring tone.mid\">Мелодия</a>"));
 }

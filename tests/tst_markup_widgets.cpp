@@ -1,7 +1,11 @@
-// The spin box and the colour list shared by the element dialogs.
+// The spin box, the colour list and the file picker shared by the element dialogs.
+#include "TestSupport.h"
 #include "markup/widgets/ColorList.h"
+#include "markup/widgets/FilePicker.h"
 #include "markup/widgets/SpinEdit.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +25,8 @@ private slots:
     void spinArrowsStepFromTheLastValueAfterEmptying();
     void colorListOffersTheSixteenColours();
     void colorListPicksByValueAndByTyping();
+    void filePickerShowsEachDescriptionAsWritten_data();
+    void filePickerShowsEachDescriptionAsWritten();
 };
 
 namespace {
@@ -155,6 +161,39 @@ void TstMarkupWidgets::colorListPicksByValueAndByTyping()
     QTest::keyClicks(&list, QStringLiteral("Fu"));
     QCOMPARE(list.text(), QStringLiteral("Fuchsia"));
     QCOMPARE(list.color(), QRgb(0xFF00FF));
+}
+
+void TstMarkupWidgets::filePickerShowsEachDescriptionAsWritten_data()
+{
+    QTest::addColumn<QString>("pairs");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("self-describing") << "WML файлы (*.wml)|*.wml|Мелодии (*.mid *.mmf)|*.mid;*.mmf"
+                                     << QStringList{"WML файлы (*.wml)", "Мелодии (*.mid *.mmf)"};
+    QTest::newRow("patterns added") << "Изображения (*.jpg;*.gif;*.bmp;*.wbmp)|*.jpg;*.wbmp;*.gif;*.bmp"
+                                    << QStringList{"Изображения (*.jpg;*.gif;*.bmp;*.wbmp)"};
+    QTest::newRow("mixed") << "A (*.a)|*.a|B|*.b" << QStringList{"A (*.a)", "B"};
+}
+
+void TstMarkupWidgets::filePickerShowsEachDescriptionAsWritten()
+{
+    QFETCH(QString, pairs);
+    QFETCH(QStringList, shown);
+    const FilePicker picker(QStringLiteral("OpenDialog1"), QStringLiteral("Открыть"), pairs);
+    QString name;
+    QString title;
+    QStringList items;
+    TestSupport::onNextModal([&](QWidget *window) {
+        name = window->objectName();
+        title = window->windowTitle();
+        if (auto *types = window->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < types->count(); ++i)
+                items << types->itemText(i);
+        window->close();
+    });
+    QCOMPARE(picker.pick(nullptr), QString());  // closed: nothing picked
+    QCOMPARE(name, QStringLiteral("OpenDialog1"));
+    QCOMPARE(title, QStringLiteral("Открыть"));
+    QCOMPARE(items, shown);
 }
 
 QTEST_MAIN(TstMarkupWidgets)

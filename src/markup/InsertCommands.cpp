@@ -119,52 +119,46 @@ void InsertCommands::N60Click()
 void InsertCommands::N62Click()
 {
     // Prepares the next opening after this one closes.
-    TEvents *dialog = m_main.forms().events;
-    if (dialog->exec() == QDialog::Accepted)
-        insert(dialog->markup());
-    dialog->reset();
+    TEvents &dialog = *m_main.forms().events;
+    insertFrom(dialog);
+    dialog.reset();
 }
 
 void InsertCommands::N59Click()
 {
     TLine &dialog = *m_main.forms().line;
     dialog.resetPlacement();
-    if (dialog.exec() == QDialog::Accepted)
-        insert(dialog.markup());
+    insertFrom(dialog);
     dialog.resetColor();
 }
 
 void InsertCommands::N64Click()
 {
-    TGipers *dialog = m_main.forms().gipers;
-    dialog->resetFields();
-    if (dialog->exec() == QDialog::Accepted)
-        insert(dialog->markup());
-    dialog->resetKind();
+    TGipers &dialog = *m_main.forms().gipers;
+    dialog.resetFields();
+    insertFrom(dialog);
+    dialog.resetKind();
 }
 
 void InsertCommands::N65Click()
 {
-    TField *dialog = m_main.forms().field;
-    dialog->reset();
-    if (dialog->exec() == QDialog::Accepted)
-        insert(dialog->markup());
+    TField &dialog = *m_main.forms().field;
+    dialog.reset();
+    insertFrom(dialog);
 }
 
 void InsertCommands::N66Click()
 {
-    TButtonV *dialog = m_main.forms().buttonV;
-    dialog->reset();
-    if (dialog->exec() == QDialog::Accepted)
-        insert(dialog->markup());
+    TButtonV &dialog = *m_main.forms().buttonV;
+    dialog.reset();
+    insertFrom(dialog);
 }
 
 void InsertCommands::N67Click()
 {
     TPicture &dialog = *m_main.forms().picture;
     dialog.colorBox()->setEnabled(false);
-    if (dialog.exec() == QDialog::Accepted)
-        insert(dialog.markup());
+    insertFrom(dialog);
     dialog.reset();
 }
 
@@ -172,25 +166,22 @@ void InsertCommands::N68Click()
 {
     TTimer &dialog = *m_main.forms().timer;
     dialog.reset();
-    if (dialog.exec() == QDialog::Accepted)
-        insert(dialog.markup());
+    insertFrom(dialog);
 }
 
 void InsertCommands::N97Click()
 {
     TTable &dialog = *m_main.forms().table;
     dialog.reset();
-    if (dialog.exec() == QDialog::Accepted)
-        insert(dialog.markup());
+    insertFrom(dialog);
 }
 
 void InsertCommands::N70Click()
 {
     // Prepares the next opening after this one closes.
-    TComBox *dialog = m_main.forms().comBox;
-    if (dialog->exec() == QDialog::Accepted)
-        insert(dialog->markup());
-    dialog->reset();
+    TComBox &dialog = *m_main.forms().comBox;
+    insertFrom(dialog);
+    dialog.reset();
 }
 
 void InsertCommands::N69Click()
@@ -200,6 +191,13 @@ void InsertCommands::N69Click()
     const QMetaObject::Connection writing = connect(palette, &TSim::symbolChosen, this, &InsertCommands::insert);
     const auto stopWriting = qScopeGuard([&writing] { disconnect(writing); });
     palette->exec();
+}
+
+template<typename Dialog>
+void InsertCommands::insertFrom(Dialog &dialog)
+{
+    if (dialog.exec() == QDialog::Accepted)
+        insert(dialog.markup());
 }
 
 void InsertCommands::insert(const QString &snippet)

@@ -48,6 +48,9 @@ private:
     void insertPair(const QString &opening, const QString &closing);
     // Writes a snippet over the editor's selection as one undo step.
     void insert(const QString &snippet);
+    // Shows an element dialog modally and writes its markup if it is accepted.
+    template<typename Dialog>
+    void insertFrom(Dialog &dialog);
 
     TMain &m_main;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;

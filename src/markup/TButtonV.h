@@ -17,6 +17,6 @@ public:
     QString markup() const;
 
 private:
-    QLineEdit *m_label;
-    QLineEdit *m_link;
+    QLineEdit *m_label = nullptr;
+    QLineEdit *m_link = nullptr;
 };

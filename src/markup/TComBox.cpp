@@ -1,14 +1,12 @@
 #include "markup/TComBox.h"
 
 #include "markup/core/SelectMarkup.h"
-#include "markup/widgets/FormParts.h"
+#include "markup/widgets/FormBuilder.h"
 #include "markup/widgets/RadioGroup.h"
 
+#include <QFrame>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-
-using namespace FormParts;
 
 namespace {
 
@@ -24,34 +22,28 @@ TComBox::TComBox(QWidget *parent)
                   TitleButtons::Close),
       m_countGroup(new RadioGroup(this))
 {
-    useDesignFont(this);
+    FormBuilder form(this);
     // Created in tab order: the counts, name and title, the values, the texts, the buttons.
     for (int i = 0; i < maxItems; ++i) {
-        const QByteArray name = "RadioButton" + QByteArray::number(i + 1);
-        m_counts[i] = radio(this, name.constData(), QString::number(i + 1), {16 + 32 * i, 20, 33, 17});
+        m_counts[i] = form.radio(QStringLiteral("RadioButton%1").arg(i + 1), QString::number(i + 1),
+                                 {16 + 32 * i, 20, 33, 17});
         m_countGroup->add(m_counts[i], [this, i] { enableRows(i + 1); });
     }
-    m_name = edit(this, "Edit1", {8, 60, 129, 18});
-    m_title = edit(this, "Edit2", {152, 60, 129, 18});
+    m_name = form.edit("Edit1", {8, 60, 129, 18});
+    m_title = form.edit("Edit2", {152, 60, 129, 18});
     for (int i = 0; i < maxItems; ++i)
-        m_values[i] = edit(this, ("EditName" + QByteArray::number(i + 1)).constData(), {8, rowTop(i), 129, 18});
+        m_values[i] = form.edit(QStringLiteral("EditName%1").arg(i + 1), {8, rowTop(i), 129, 18});
     for (int i = 0; i < maxItems; ++i)
-        m_texts[i] = edit(this, ("EditTitle" + QByteArray::number(i + 1)).constData(), {152, rowTop(i), 129, 18});
-    QPushButton *cancel = button(this, "bsSkinButton1", QStringLiteral("Отмена"), {206, 302, 75, 25});
-    QPushButton *ok = button(this, "bsSkinButton2", QStringLiteral("ОК"), {125, 302, 75, 25});
-    QPushButton *restore = button(this, "bsSkinButton3", QStringLiteral("Сброс"), {7, 302, 75, 25});
+        m_texts[i] = form.edit(QStringLiteral("EditTitle%1").arg(i + 1), {152, rowTop(i), 129, 18});
+    form.closingButtons(this, {206, 302}, [this] { reset(); });
 
-    label(this, QStringLiteral("Выберите количество пунктов в меню:"), {16, 4});
-    separator(this, {8, 40}, 273)->setObjectName(QStringLiteral("Bevel1"));
-    label(this, QStringLiteral("Имя:"), {16, 44});
-    label(this, QStringLiteral("Заглавие:"), {160, 44});
-    separator(this, {8, 85}, 273)->setObjectName(QStringLiteral("Bevel2"));
-    label(this, QStringLiteral("Значение:"), {16, 92});
-    label(this, QStringLiteral("Текст:"), {160, 92});
-
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(restore, &QPushButton::clicked, this, &TComBox::reset);
+    form.label(QStringLiteral("Выберите количество пунктов в меню:"), {16, 4});
+    form.separator({8, 40}, 273)->setObjectName(QStringLiteral("Bevel1"));
+    form.label(QStringLiteral("Имя:"), {16, 44});
+    form.label(QStringLiteral("Заглавие:"), {160, 44});
+    form.separator({8, 85}, 273)->setObjectName(QStringLiteral("Bevel2"));
+    form.label(QStringLiteral("Значение:"), {16, 92});
+    form.label(QStringLiteral("Текст:"), {160, 92});
 
     reset();
 }

@@ -1,13 +1,11 @@
 #include "markup/TEvents.h"
 
-#include "markup/widgets/FormParts.h"
+#include "markup/widgets/FormBuilder.h"
 #include "markup/widgets/RadioGroup.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
-using namespace FormParts;
 using Kind = EventMarkup::Kind;
 
 TEvents::TEvents(QWidget *parent)
@@ -15,7 +13,6 @@ TEvents::TEvents(QWidget *parent)
                   TitleButtons::Close),
       m_kinds(new RadioGroup(this))
 {
-    useDesignFont(this);
     setDesignedPosition(QPoint(272, 268));
 
     struct Design {
@@ -35,23 +32,19 @@ TEvents::TEvents(QWidget *parent)
         {Kind::Pick, "RadioButton3", 57, "Editonpick",
          "(Срабатывает при выборе опции в списке элемента \"select\"):", 64},
     }};
+    FormBuilder form(this);
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const Design &design = designs[i];
         const int top = 4 + 48 * int(i);
         Row &row = m_rows[i];
         row.kind = design.kind;
-        row.box = radio(this, design.box, EventMarkup::typeName(design.kind), {8, top, design.boxWidth, 17});
-        row.content = edit(this, design.content, {8, top + 20, 393, 18});
-        label(this, QString::fromUtf8(design.note), {design.noteLeft, top + 1});
+        row.box = form.radio(design.box, EventMarkup::typeName(design.kind), {8, top, design.boxWidth, 17});
+        row.content = form.edit(design.content, {8, top + 20, 393, 18});
+        form.label(QString::fromUtf8(design.note), {design.noteLeft, top + 1});
         m_kinds->add(row.box, [this, &row] { enableRow(row); });
     }
 
-    QPushButton *cancel = button(this, "bsSkinButton1", QStringLiteral("Отмена"), {328, 195, 75, 25});
-    QPushButton *ok = button(this, "bsSkinButton2", QStringLiteral("ОК"), {247, 195, 75, 25});
-    QPushButton *restore = button(this, "bsSkinButton3", QStringLiteral("Сброс"), {7, 195, 75, 25});
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(restore, &QPushButton::clicked, this, &TEvents::reset);
+    form.closingButtons(this, {328, 195}, [this] { reset(); });
 
     reset();
 }

@@ -17,9 +17,9 @@ public:
     QString markup() const;
 
 private:
-    QLineEdit *m_name;
-    QLineEdit *m_format;
-    QLineEdit *m_maxLength;
-    QLineEdit *m_size;
-    QLineEdit *m_title;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_format = nullptr;
+    QLineEdit *m_maxLength = nullptr;
+    QLineEdit *m_size = nullptr;
+    QLineEdit *m_title = nullptr;
 };

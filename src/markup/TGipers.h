@@ -1,11 +1,9 @@
 #pragma once
 
 #include "markup/core/HyperlinkMarkup.h"
+#include "markup/widgets/FilePicker.h"
 #include "platform/FixedDialog.h"
 
-#include <functional>
-
-class QFileDialog;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -17,9 +15,6 @@ class TGipers : public FixedDialog
     Q_OBJECT
 
 public:
-    // Returns the full path of the chosen file, or an empty string when cancelled.
-    using FilePicker = std::function<QString()>;
-
     explicit TGipers(QWidget *parent = nullptr);
 
     // Initial texts in every field; the link kind stays as it is.
@@ -28,28 +23,25 @@ public:
     void resetKind();
     // The anchor built from the fields of the chosen kind.
     QString markup() const;
-
-    // Replaces the file-open dialog behind "Выбрать...".
-    void setFilePicker(FilePicker picker) { m_picker = std::move(picker); }
+    // The file-open dialog behind "Выбрать...".
+    FilePicker &picker() { return m_picker; }
 
 private:
     HyperlinkMarkup::Kind kind() const;
     void enableKind(HyperlinkMarkup::Kind kind);
     void BitBtn11Click();
-    QString openFile();
 
-    QRadioButton *m_site;
-    QLineEdit *m_editSite;
-    QRadioButton *m_file;
-    QLineEdit *m_editFiles;
-    QPushButton *m_choose;
-    QRadioButton *m_card;
-    QLineEdit *m_editCard;
-    QRadioButton *m_email;
-    QLineEdit *m_editEM1;
-    QLineEdit *m_editEM2;
-    QLineEdit *m_editText;
+    QRadioButton *m_site = nullptr;
+    QLineEdit *m_editSite = nullptr;
+    QRadioButton *m_file = nullptr;
+    QLineEdit *m_editFiles = nullptr;
+    QPushButton *m_choose = nullptr;
+    QRadioButton *m_card = nullptr;
+    QLineEdit *m_editCard = nullptr;
+    QRadioButton *m_email = nullptr;
+    QLineEdit *m_editEM1 = nullptr;
+    QLineEdit *m_editEM2 = nullptr;
+    QLineEdit *m_editText = nullptr;
     RadioGroup *m_kinds;
     FilePicker m_picker;
-    QFileDialog *m_openDialog = nullptr;
 };

@@ -2,10 +2,8 @@
 
 #include "platform/FixedDialog.h"
 
+class AlignmentBoxes;
 class ColorList;
-class QPushButton;
-class QRadioButton;
-class RadioGroup;
 class SpinEdit;
 
 // The horizontal line dialog.
@@ -23,13 +21,8 @@ public:
     QString markup() const;
 
 private:
-    QPushButton *bsSkinButton1;  // "Отмена"
-    QPushButton *bsSkinButton2;  // "ОК"
-    RadioGroup *m_alignment;
-    QRadioButton *bsSkinCheckRadioBox1;
-    QRadioButton *bsSkinCheckRadioBox2;
-    QRadioButton *bsSkinCheckRadioBox3;
-    SpinEdit *bsSkinSpinEdit1;
-    SpinEdit *bsSkinSpinEdit2;
-    ColorList *bsSkinEdit1;
+    AlignmentBoxes *m_alignment = nullptr;
+    SpinEdit *bsSkinSpinEdit1 = nullptr;
+    SpinEdit *bsSkinSpinEdit2 = nullptr;
+    ColorList *bsSkinEdit1 = nullptr;
 };

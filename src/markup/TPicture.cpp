@@ -14,39 +14,34 @@ TPicture::TPicture(QWidget *parent)
     : FixedDialog(parent, QStringLiteral("TPicture"), QStringLiteral("Вставка изображения"), QSize(343, 332),
                   TitleButtons::Close),
       m_sources(new RadioGroup(this)),
-      m_picker(QStringLiteral("Открыть изображение"),
+      m_picker(QStringLiteral("OpenPictureDialog1"), QStringLiteral("Открыть изображение"),
                QStringLiteral("Изображения (*.jpg;*.gif;*.bmp;*.wbmp)|*.jpg;*.wbmp;*.gif;*.bmp"))
 {
     FormBuilder form(this);
-    form.label(QStringLiteral("Название:"), 16, 120);
-    form.label(QStringLiteral("Ширина:"), 16, 160);
-    form.label(QStringLiteral("Высота:"), 80, 160);
-    form.label(QStringLiteral("Цвет фона:"), 16, 200);
-    form.label(QStringLiteral("Альтернативный текст:"), 16, 248);
-    form.separator(8, 240, 321);
-    form.separator(9, 288, 321);
+    form.label(QStringLiteral("Название:"), {16, 120});
+    form.label(QStringLiteral("Ширина:"), {16, 160});
+    form.label(QStringLiteral("Высота:"), {80, 160});
+    form.label(QStringLiteral("Цвет фона:"), {16, 200});
+    form.label(QStringLiteral("Альтернативный текст:"), {16, 248});
+    form.separator({8, 240}, 321);
+    form.separator({9, 288}, 321);
 
-    RadioButton1 = form.radio(QStringLiteral("RadioButton1"), QStringLiteral("Из файла:"), QRect(8, 4, 81, 17));
-    Edit1 = form.add<QLineEdit>(QStringLiteral("Edit1"), QRect(8, 24, 241, 18));
-    RadioButton2 = form.radio(QStringLiteral("RadioButton2"), QStringLiteral("Из места (ссылка):"), QRect(8, 52, 129, 17));
-    Edit2 = form.add<QLineEdit>(QStringLiteral("Edit2"), QRect(8, 72, 321, 18));
-    RadioButton3 = form.radio(QStringLiteral("RadioButton3"), QStringLiteral("Свое изображение:"), QRect(8, 100, 129, 17));
-    Edit4 = form.add<QLineEdit>(QStringLiteral("Edit4"), QRect(8, 136, 321, 18));
-    EditWidth = form.add<SpinEdit>(QStringLiteral("EditWidth"), QRect(8, 176, 57, 20));
-    EditHeight = form.add<SpinEdit>(QStringLiteral("EditHeight"), QRect(72, 176, 57, 20));
-    bsSkinButton1 = form.button(QStringLiteral("bsSkinButton1"), QStringLiteral("Отмена"), QRect(256, 296, 75, 25));
-    bsSkinButton2 = form.button(QStringLiteral("bsSkinButton2"), QStringLiteral("ОК"), QRect(175, 296, 75, 25));
-    bsSkinButton3 = form.button(QStringLiteral("bsSkinButton3"), QStringLiteral("Сброс"), QRect(7, 296, 75, 25));
-    BitBtn11 = form.button(QStringLiteral("BitBtn11"), QStringLiteral("Выбрать..."), QRect(255, 23, 75, 25));
-    Edit3 = form.add<QLineEdit>(QStringLiteral("Edit3"), QRect(8, 264, 321, 18));
-    EditColor = form.add<ColorList>(QStringLiteral("EditColor"), QRect(8, 216, 120, 20));
+    RadioButton1 = form.radio("RadioButton1", QStringLiteral("Из файла:"), {8, 4, 81, 17});
+    Edit1 = form.edit("Edit1", {8, 24, 241, 18});
+    RadioButton2 = form.radio("RadioButton2", QStringLiteral("Из места (ссылка):"), {8, 52, 129, 17});
+    Edit2 = form.edit("Edit2", {8, 72, 321, 18});
+    RadioButton3 = form.radio("RadioButton3", QStringLiteral("Свое изображение:"), {8, 100, 129, 17});
+    Edit4 = form.edit("Edit4", {8, 136, 321, 18});
+    EditWidth = form.add<SpinEdit>("EditWidth", {8, 176, 57, 20});
+    EditHeight = form.add<SpinEdit>("EditHeight", {72, 176, 57, 20});
+    form.closingButtons(this, {256, 296}, [this] { reset(); });
+    BitBtn11 = form.button("BitBtn11", QStringLiteral("Выбрать..."), {255, 23, 75, 25});
+    Edit3 = form.edit("Edit3", {8, 264, 321, 18});
+    EditColor = form.add<ColorList>("EditColor", {8, 216, 120, 20});
 
     for (QRadioButton *source : {RadioButton1, RadioButton2, RadioButton3})
         m_sources->add(source, [this, source] { enableSource(source); });
     connect(BitBtn11, &QPushButton::clicked, this, &TPicture::BitBtn11Click);
-    connect(bsSkinButton2, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bsSkinButton1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(bsSkinButton3, &QPushButton::clicked, this, &TPicture::reset);
     reset();
 }
 
@@ -92,6 +87,5 @@ QString TPicture::markup() const
 
 void TPicture::BitBtn11Click()
 {
-    if (const QString path = m_picker.pick(this); !path.isEmpty())
-        Edit1->setText(path);
+    m_picker.pickInto(Edit1);
 }

@@ -39,9 +39,6 @@ private:
     QLineEdit *Edit4;
     SpinEdit *EditWidth;
     SpinEdit *EditHeight;
-    QPushButton *bsSkinButton1;  // "Отмена"
-    QPushButton *bsSkinButton2;  // "ОК"
-    QPushButton *bsSkinButton3;  // "Сброс"
     QPushButton *BitBtn11;       // "Выбрать..."
     QLineEdit *Edit3;
     ColorList *EditColor;

@@ -1,18 +1,17 @@
 #include "markup/TTable.h"
 
 #include "markup/core/TableMarkup.h"
+#include "markup/widgets/AlignmentBoxes.h"
 #include "markup/widgets/ColorList.h"
 #include "markup/widgets/FormBuilder.h"
-#include "markup/widgets/RadioGroup.h"
 #include "markup/widgets/SpinEdit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
-SpinEdit *spinBox(FormBuilder &page, const QString &name, const QRect &place, int maximum)
+SpinEdit *spinBox(FormBuilder &page, QAnyStringView name, const QRect &place, int maximum)
 {
     auto *box = page.add<SpinEdit>(name, place);
     box->setRange(0, maximum);
@@ -23,48 +22,42 @@ SpinEdit *spinBox(FormBuilder &page, const QString &name, const QRect &place, in
 
 TTable::TTable(QWidget *parent)
     : FixedDialog(parent, QStringLiteral("TTable"), QStringLiteral("Вставка таблицы"), QSize(280, 253),
-                  TitleButtons::Close),
-      m_alignment(new RadioGroup(this))
+                  TitleButtons::Close)
 {
     FormBuilder form(this);
-    Panel1 = form.add<QWidget>(QStringLiteral("Panel1"), QRect(0, 0, 281, 209));
-    Panel2 = form.add<QWidget>(QStringLiteral("Panel2"), QRect(0, 0, 281, 209));
+    Panel1 = form.add<QWidget>("Panel1", {0, 0, 281, 209});
+    Panel2 = form.add<QWidget>("Panel2", {0, 0, 281, 209});
 
     FormBuilder page1(Panel1);
-    page1.label(QStringLiteral("Название таблицы:"), 16, 4);
-    page1.label(QStringLiteral("Выравнивание:"), 160, 4);
-    page1.label(QStringLiteral("Кол-во столбцов:"), 16, 44);
-    page1.label(QStringLiteral("Кол-во строк:"), 16, 84);
-    page1.label(QStringLiteral("Ширина таблицы:"), 16, 124);
-    page1.label(QStringLiteral("Высота таблицы:"), 16, 164);
-    EditKolStol = spinBox(page1, QStringLiteral("EditKolStol"), QRect(8, 60, 137, 20), 10);
-    EditKolStrok = spinBox(page1, QStringLiteral("EditKolStrok"), QRect(8, 100, 137, 20), 10);
-    Widtht = spinBox(page1, QStringLiteral("Widtht"), QRect(8, 140, 137, 20), 200);
-    tableHeight = spinBox(page1, QStringLiteral("height"), QRect(8, 180, 137, 20), 200);
-    EditName = page1.add<QLineEdit>(QStringLiteral("EditName"), QRect(8, 20, 137, 18));
-    left = page1.radio(QStringLiteral("left"), QStringLiteral("По левому краю"), QRect(152, 16, 113, 25));
-    center = page1.radio(QStringLiteral("center"), QStringLiteral("По центру"), QRect(152, 40, 81, 25));
-    right = page1.radio(QStringLiteral("right"), QStringLiteral("По правому краю"), QRect(152, 64, 121, 25));
+    page1.label(QStringLiteral("Название таблицы:"), {16, 4});
+    page1.label(QStringLiteral("Кол-во столбцов:"), {16, 44});
+    page1.label(QStringLiteral("Кол-во строк:"), {16, 84});
+    page1.label(QStringLiteral("Ширина таблицы:"), {16, 124});
+    page1.label(QStringLiteral("Высота таблицы:"), {16, 164});
+    EditKolStol = spinBox(page1, "EditKolStol", {8, 60, 137, 20}, 10);
+    EditKolStrok = spinBox(page1, "EditKolStrok", {8, 100, 137, 20}, 10);
+    Widtht = spinBox(page1, "Widtht", {8, 140, 137, 20}, 200);
+    tableHeight = spinBox(page1, "height", {8, 180, 137, 20}, 200);
+    EditName = page1.edit("EditName", {8, 20, 137, 18});
+    m_alignment = new AlignmentBoxes(page1, 152, {"left", "center", "right"}, this);
 
     FormBuilder page2(Panel2);
-    page2.label(QStringLiteral("Цвет рамки:"), 16, 4);
-    page2.label(QStringLiteral("Цвет фона:"), 16, 44);
-    page2.label(QStringLiteral("Толщина рамки:"), 16, 84);
-    page2.label(QStringLiteral("Расстояние между рамками:"), 16, 124);
-    page2.label(QStringLiteral("Расстояние между текстом и рамкой:"), 16, 164);
-    border = spinBox(page2, QStringLiteral("border"), QRect(8, 100, 113, 20), 10);
-    cellspasing = spinBox(page2, QStringLiteral("cellspasing"), QRect(8, 140, 161, 20), 10);
-    cellpadding = spinBox(page2, QStringLiteral("cellpadding"), QRect(8, 180, 217, 20), 10);
-    colorrmki = page2.add<ColorList>(QStringLiteral("colorrmki"), QRect(8, 20, 113, 20));
-    colorfona = page2.add<ColorList>(QStringLiteral("colorfona"), QRect(8, 60, 113, 20));
+    page2.label(QStringLiteral("Цвет рамки:"), {16, 4});
+    page2.label(QStringLiteral("Цвет фона:"), {16, 44});
+    page2.label(QStringLiteral("Толщина рамки:"), {16, 84});
+    page2.label(QStringLiteral("Расстояние между рамками:"), {16, 124});
+    page2.label(QStringLiteral("Расстояние между текстом и рамкой:"), {16, 164});
+    border = spinBox(page2, "border", {8, 100, 113, 20}, 10);
+    cellspasing = spinBox(page2, "cellspasing", {8, 140, 161, 20}, 10);
+    cellpadding = spinBox(page2, "cellpadding", {8, 180, 217, 20}, 10);
+    colorrmki = page2.add<ColorList>("colorrmki", {8, 20, 113, 20});
+    colorfona = page2.add<ColorList>("colorfona", {8, 60, 113, 20});
 
-    btnback = form.button(QStringLiteral("btnback"), QStringLiteral("Назад"), QRect(7, 217, 75, 25));
-    btnnext = form.button(QStringLiteral("btnnext"), QStringLiteral("Далее"), QRect(111, 217, 75, 25));
-    btnSTART = form.button(QStringLiteral("btnSTART"), QStringLiteral("Готово"), QRect(111, 217, 75, 25));
-    bsSkinButton1 = form.button(QStringLiteral("bsSkinButton1"), QStringLiteral("Отмена"), QRect(191, 217, 75, 25));
+    btnback = form.button("btnback", QStringLiteral("Назад"), {7, 217, 75, 25});
+    btnnext = form.button("btnnext", QStringLiteral("Далее"), {111, 217, 75, 25});
+    btnSTART = form.button("btnSTART", QStringLiteral("Готово"), {111, 217, 75, 25});
+    bsSkinButton1 = form.button("bsSkinButton1", QStringLiteral("Отмена"), {191, 217, 75, 25});
 
-    for (QRadioButton *box : {left, center, right})
-        m_alignment->add(box);
     connect(btnnext, &QPushButton::clicked, this, &TTable::btnnextClick);
     connect(btnback, &QPushButton::clicked, this, &TTable::btnbackClick);
     // The rows are built from the counts when the table is finished, so they can never lag behind them.
@@ -75,7 +68,7 @@ TTable::TTable(QWidget *parent)
 
 void TTable::reset()
 {
-    m_alignment->select(left);
+    m_alignment->select(Alignment::Left);
     showPage(1);
     EditName->clear();
     EditKolStol->setValue(0);
@@ -110,11 +103,7 @@ void TTable::btnbackClick()
 
 QString TTable::markup() const
 {
-    const QRadioButton *checked = m_alignment->checked();
-    const Alignment align = checked == center ? Alignment::Center
-                          : checked == right  ? Alignment::Right
-                                              : Alignment::Left;
-    return TableMarkup::build({.align = align,
+    return TableMarkup::build({.align = m_alignment->alignment(),
                                .width = Widtht->text(),
                                .height = tableHeight->text(),
                                .border = border->text(),

@@ -2,11 +2,10 @@
 
 #include "platform/FixedDialog.h"
 
+class AlignmentBoxes;
 class ColorList;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class RadioGroup;
 class SpinEdit;
 
 // The table wizard: size, caption and alignment on the first page, frame and
@@ -40,10 +39,7 @@ private:
     SpinEdit *Widtht;
     SpinEdit *tableHeight;  // object name "height"
     QLineEdit *EditName;
-    RadioGroup *m_alignment;
-    QRadioButton *left;
-    QRadioButton *center;
-    QRadioButton *right;
+    AlignmentBoxes *m_alignment;
 
     SpinEdit *border;
     SpinEdit *cellspasing;

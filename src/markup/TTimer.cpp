@@ -10,16 +10,16 @@
 TTimer::TTimer(QWidget *parent)
     : FixedDialog(parent, QStringLiteral("TTimer"), QStringLiteral("Вставка таймера"), QSize(344, 121),
                   TitleButtons::Close),
-      m_picker(QStringLiteral("Открыть"), QStringLiteral("WML файлы (*.wml)|*.wml"))
+      m_picker(QStringLiteral("OpenDialog1"), QStringLiteral("Открыть"), QStringLiteral("WML файлы (*.wml)|*.wml"))
 {
     FormBuilder form(this);
-    form.label(QStringLiteral("Время таймера:"), 8, 4);
-    form.label(QStringLiteral("Страница перехода:"), 8, 44);
-    Edit1 = form.add<SpinEdit>(QStringLiteral("Edit1"), QRect(8, 18, 120, 20));
-    Edit2 = form.add<QLineEdit>(QStringLiteral("Edit2"), QRect(8, 58, 241, 18));
-    bsSkinButton1 = form.button(QStringLiteral("bsSkinButton1"), QStringLiteral("Выбрать..."), QRect(256, 57, 75, 25));
-    bsSkinButton2 = form.button(QStringLiteral("bsSkinButton2"), QStringLiteral("ОК"), QRect(174, 85, 75, 25));
-    bsSkinButton3 = form.button(QStringLiteral("bsSkinButton3"), QStringLiteral("Отмена"), QRect(256, 85, 75, 25));
+    form.label(QStringLiteral("Время таймера:"), {8, 4});
+    form.label(QStringLiteral("Страница перехода:"), {8, 44});
+    Edit1 = form.add<SpinEdit>("Edit1", {8, 18, 120, 20});
+    Edit2 = form.edit("Edit2", {8, 58, 241, 18});
+    bsSkinButton1 = form.button("bsSkinButton1", QStringLiteral("Выбрать..."), {256, 57, 75, 25});
+    bsSkinButton2 = form.button("bsSkinButton2", QStringLiteral("ОК"), {174, 85, 75, 25});
+    bsSkinButton3 = form.button("bsSkinButton3", QStringLiteral("Отмена"), {256, 85, 75, 25});
 
     // In this dialog the third button cancels and the first picks a file.
     connect(bsSkinButton1, &QPushButton::clicked, this, &TTimer::bsSkinButton1Click);
@@ -41,6 +41,5 @@ QString TTimer::markup() const
 
 void TTimer::bsSkinButton1Click()
 {
-    if (const QString path = m_picker.pick(this); !path.isEmpty())
-        Edit2->setText(path);
+    m_picker.pickInto(Edit2);
 }

@@ -5,6 +5,7 @@
 
 // A dialog of fixed client size with only a close button on its title bar,
 // centred over its parent each time it is shown unless it has a designed place.
+// All its controls use the one face the program's dialogs were laid out for.
 class FixedDialog : public QDialog
 {
     Q_OBJECT
