@@ -20,6 +20,8 @@ TLogo::TLogo(QWidget *parent)
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(4000);
     m_timer->setSingleShot(true);
+    // A coarse timer may fire up to 5% early, cutting the splash short of its four seconds.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &TLogo::Timer1Timer);
     m_timer->start();
 }
