@@ -55,6 +55,7 @@ DocumentCommands::DocumentCommands(TMain &main)
                 onEditorModified(position, type, text, length);
             });
     // Files dropped on the editor open as documents instead of being inserted as text.
+    edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 
     main.panel(4)->setText(m_state.fileName());
@@ -294,7 +295,7 @@ void DocumentCommands::openDropped(const QString &path)
 
 bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_main.editor()->viewport()) {
+    if (watched == m_main.editor() || watched == m_main.editor()->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {

@@ -47,9 +47,11 @@ bool activeXkbLayout(Display *display, QString *layout, QString *variant)
 bool isUsEnglish()
 {
 #ifdef TAVRENA_HAVE_XKB
-    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+    // The offscreen platform offers the interface without a display.
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (Display *display = x11 ? x11->display() : nullptr) {
         QString layout, variant;
-        if (activeXkbLayout(x11->display(), &layout, &variant))
+        if (activeXkbLayout(display, &layout, &variant))
             return layout == QLatin1String("us") && variant.isEmpty();
     }
 #endif
