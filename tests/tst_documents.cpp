@@ -2,7 +2,7 @@
 // the save and close prompts, dropped files, the command line and the
 // encoding conversions, on real files in a temporary folder.
 #include "BoxScript.h"
-#include "ScriptedPicker.h"
+#include "DocumentWindow.h"
 #include "TestSupport.h"
 
 #include "editor/DocumentCommands.h"
@@ -14,14 +14,10 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
-#include <QUrl>
 
 using namespace TestSupport;
 
@@ -31,84 +27,12 @@ const QString yes = QStringLiteral("Да");
 const QString no = QStringLiteral("Нет");
 const QString cancel = QStringLiteral("Отмена");
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
-
-QByteArray cp1251(const QString &text)
-{
-    return Encoding::utf8ToCp1251(text.toUtf8());
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(data);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Types text as the user does, Cyrillic included.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
 QString savePrompt(const QString &name)
 {
     return QStringLiteral("Сохранить изменения в ") + name + QStringLiteral(" ?");
 }
 
-// The main window with its dialogs, answering the open and save dialogs from lists.
-struct Window {
-    TMain main;
-    ScriptedPicker *picker = nullptr;
-
-    Window()
-    {
-        main.createForms();
-        auto scripted = std::make_unique<ScriptedPicker>();
-        picker = scripted.get();
-        main.documentCommands()->setFilePicker(std::move(scripted));
-    }
-    Edit *edit() const { return main.editor(); }
-    DocumentCommands *documents() const { return main.documentCommands(); }
-    QString panel(int i) const { return main.panel(i)->text(); }
-    void run(const char *command) { main.action(QString::fromLatin1(command))->trigger(); }
-    void open(const QString &path)
-    {
-        picker->opens << path;
-        run("N4");
-    }
-    void dropOn(QObject *target, const QStringList &paths)
-    {
-        QMimeData mime;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        mime.setUrls(urls);
-        mime.setText(paths.join(QLatin1Char('\n')));
-        // As the system delivers it: the drag enters, then the drop goes where it was accepted.
-        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
-        QVERIFY(event.isAccepted());
-        QCoreApplication::processEvents();  // the dropped file opens once the drop is over
-    }
-    void drop(const QStringList &paths) { dropOn(&main, paths); }
-};
+using Window = DocumentWindow;
 
 } // namespace
 
@@ -381,41 +305,60 @@ private slots:
         w.documents()->setFilePicker(std::make_unique<DialogFilePicker>());
         QVERIFY(w.main.findChildren<QFileDialog *>().isEmpty());
         type(w.edit(), QStringLiteral("x"));
-        QString seenFolder;
-        onNextModal([&](QWidget *modal) {
+        // What each dialog looked like; checked once it is closed, so a mismatch cannot leave it open.
+        struct Seen {
+            QString title, folder, filter;
+            int mode = -1;
+        };
+        const auto look = [](QWidget *modal, Seen &seen) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Сохранить"));
-            QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("WML файлы (*.wml)")});
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            seenFolder = dialog->directory().absolutePath();
-            dialog->setDirectory(m_dir.path());
-            dialog->selectFile(QStringLiteral("page"));
-            static_cast<QDialog *>(dialog)->accept();  // as the Save button does
-        });
+            if (!dialog) {
+                modal->close();
+                return static_cast<QFileDialog *>(nullptr);
+            }
+            seen = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->nameFilters().join(u'|'),
+                    int(dialog->acceptMode()) * 10 + int(dialog->fileMode())};
+            return dialog;
+        };
+        const int patience = 60000;  // the first file dialog can be slow to build on a busy machine
+
+        Seen save;
+        onNextModal([&](QWidget *modal) {
+            if (QFileDialog *dialog = look(modal, save)) {
+                dialog->setDirectory(m_dir.path());
+                dialog->selectFile(QStringLiteral("page"));
+                static_cast<QDialog *>(dialog)->accept();  // as the Save button does
+            }
+        }, patience);
         w.run("N6");
-        QCOMPARE(seenFolder, QCoreApplication::applicationDirPath());
+        QCOMPARE(save.title, QStringLiteral("Сохранить"));
+        QCOMPARE(save.filter, QStringLiteral("WML файлы (*.wml)"));
+        QCOMPARE(save.mode, int(QFileDialog::AcceptSave) * 10 + int(QFileDialog::AnyFile));
+        QCOMPARE(save.folder, QCoreApplication::applicationDirPath());
         QCOMPARE(w.documents()->state().currentFile(), path(QStringLiteral("page.wml")));
         QVERIFY(QFile::exists(path(QStringLiteral("page.wml"))));
 
         // Next time it opens where the last file was chosen; cancelling changes nothing.
+        Seen again;
         onNextModal([&](QWidget *modal) {
-            seenFolder = qobject_cast<QFileDialog *>(modal)->directory().absolutePath();
+            look(modal, again);
             modal->close();
-        });
+        }, patience);
         w.run("N6");
-        QCOMPARE(seenFolder, m_dir.path());
+        QCOMPARE(again.folder, m_dir.path());
         QCOMPARE(w.main.findChildren<QFileDialog *>().size(), 1);
+        QCOMPARE(w.documents()->state().currentFile(), path(QStringLiteral("page.wml")));
 
+        Seen open;
         onNextModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Открыть"));
-            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-            QVERIFY(dialog->nameFilters().first().startsWith(QStringLiteral("Поддерживаемые файлы (*.txt")));
+            look(modal, open);
             modal->close();
-        });
+        }, patience);
         w.run("N4");
+        QCOMPARE(open.title, QStringLiteral("Открыть"));
+        QCOMPARE(open.filter, QStringLiteral("Поддерживаемые файлы (*.txt *.wml)"));
+        QCOMPARE(open.mode, int(QFileDialog::AcceptOpen) * 10 + int(QFileDialog::ExistingFile));
+        QCOMPARE(open.folder, QCoreApplication::applicationDirPath());
         QCOMPARE(w.main.findChildren<QFileDialog *>().size(), 2);
     }
 
