@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace TestSupport;
@@ -326,8 +327,12 @@ private slots:
         onNextModal([&](QWidget *modal) {
             if (QFileDialog *dialog = look(modal, save)) {
                 dialog->setDirectory(m_dir.path());
-                dialog->selectFile(QStringLiteral("page"));
+                // Typed into the name field (selectFile leaves a focused field alone).
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(QStringLiteral("page"));
                 static_cast<QDialog *>(dialog)->accept();  // as the Save button does
+                if (dialog->isVisible())
+                    dialog->close();
             }
         }, patience);
         w.run("N6");
