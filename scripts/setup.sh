@@ -7,7 +7,7 @@ packages=(
     libgl-dev libx11-dev libxkbfile-dev
     fonts-liberation2 fonts-dejavu-core breeze-icon-theme
     libbenchmark-dev
-    xvfb xauth xdotool x11-utils xclip poppler-utils
+    xvfb xauth xdotool x11-utils x11-xkb-utils xclip poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

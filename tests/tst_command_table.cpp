@@ -328,7 +328,7 @@ void TestCommandTable::statusPanels()
         const char *text;
     };
     const Expected expected[] = {
-        {60, Qt::AlignHCenter, "   1:   1"}, {35, Qt::AlignHCenter, ""}, {48, Qt::AlignHCenter, "ANSI"},
+        {60, Qt::AlignHCenter, "   1:   1"}, {35, Qt::AlignHCenter, nullptr}, {48, Qt::AlignHCenter, "ANSI"},
         {160, Qt::AlignLeft, nullptr}, {423, Qt::AlignLeft, nullptr},
     };
     m_main->show();

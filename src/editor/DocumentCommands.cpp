@@ -1,8 +1,39 @@
 #include "editor/DocumentCommands.h"
 
+#include "editor/Edit.h"
+#include "editor/StatusMonitor.h"
 #include "editor/TMain.h"
+#include "editor/core/Encoding.h"
+#include "editor/core/Skeletons.h"
+#include "editor/core/TextFile.h"
+#include "platform/DialogFilePicker.h"
+#include "platform/Messages.h"
 
-DocumentCommands::DocumentCommands(TMain &main) : QObject(&main), m_main(main)
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const QString folderCleared = QStringLiteral("clear");
+const QString folderReset = QStringLiteral("sbros");
+
+QString firstDroppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    const QList<QUrl> urls = mime->urls();
+    return urls.isEmpty() || !urls.first().isLocalFile() ? QString() : urls.first().toLocalFile();
+}
+
+} // namespace
+
+DocumentCommands::DocumentCommands(TMain &main)
+    : QObject(&main), m_main(main), m_picker(std::make_unique<DialogFilePicker>())
 {
     main.bind("N2", this, &DocumentCommands::N2Click);
     main.bind("N4", this, &DocumentCommands::N4Click);
@@ -11,50 +42,279 @@ DocumentCommands::DocumentCommands(TMain &main) : QObject(&main), m_main(main)
     main.bind("N12", this, &DocumentCommands::N12Click);
     main.bind("UTF81", this, &DocumentCommands::UTF81Click);
     main.bind("ANSI1", this, &DocumentCommands::ANSI1Click);
+
+    Edit *edit = main.editor();
+    m_state.setTextSource([edit] {
+        const auto length = static_cast<qsizetype>(edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        const auto *data = reinterpret_cast<const char *>(edit->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        return QByteArrayView(data, length);
+    });
+    m_state.recount();
+    connect(edit, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *text, int length) {
+                onEditorModified(position, type, text, length);
+            });
+    // Files dropped on the editor open as documents instead of being inserted as text.
+    edit->installEventFilter(this);
+    edit->viewport()->installEventFilter(this);
+
+    main.panel(4)->setText(m_state.fileName());
+    m_status = new StatusMonitor(main, m_state, this);
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+void DocumentCommands::setFilePicker(std::unique_ptr<DocumentFilePicker> picker)
+{
+    m_picker = std::move(picker);
+}
+
+void DocumentCommands::onEditorModified(int position, int type, const char *text, int length)
+{
+    Edit *edit = m_main.editor();
+    if (type & QsciScintillaBase::SC_MOD_INSERTTEXT) {
+        if (!text)
+            text = reinterpret_cast<const char *>(edit->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, position, length));
+        m_state.textInserted(QByteArrayView(text, length));
+    } else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
+        // Still in the editor: count what is about to go.
+        if (position == 0 && length == edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)) {
+            m_state.textCleared();
+            return;
+        }
+        const auto *range = reinterpret_cast<const char *>(
+            edit->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, position, length));
+        m_state.textRemoved(QByteArrayView(range, length));
+    }
+}
+
+void DocumentCommands::SetEncodingState(TextEncoding encoding)
+{
+    m_state.setEncoding(encoding);
+    m_main.panel(2)->setText(m_state.encodingLabel());
+    m_main.action(QStringLiteral("UTF81"))->setEnabled(encoding != TextEncoding::Utf8);
+    m_main.action(QStringLiteral("ANSI1"))->setEnabled(encoding != TextEncoding::Ansi);
+    // The same characters take a different number of bytes.
+    m_status->updateSize();
+}
+
+void DocumentCommands::setFile(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        m_state.clearFile();
+    else
+        m_state.setFile(path);
+    m_main.panel(4)->setText(m_state.fileName());
+}
+
+// The save prompt, when `ask`. False when the command must stop: "Отмена",
+// or "Да" and the document could not be saved.
+bool DocumentCommands::askToSave(bool ask)
+{
+    if (!ask)
+        return true;
+    switch (Messages::confirm(&m_main, QStringLiteral("Сохранить изменения в ") + m_state.fileName() + QStringLiteral(" ?"))) {
+    case Messages::Answer::Yes:
+        return saveDocument();
+    case Messages::Answer::No:
+        return true;
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// Save: a document without a file goes through Save As.
+bool DocumentCommands::saveDocument()
+{
+    if (!m_state.hasFile())
+        return saveAs();
+    return writeTo(m_state.currentFile());
+}
+
+bool DocumentCommands::saveAs()
+{
+    QString path = m_picker->saveFile(&m_main);
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".wml"), Qt::CaseInsensitive))
+        path += QLatin1String(".wml");
+    if (!writeTo(path))
+        return false;
+    setFile(path);
+    return true;
+}
+
+bool DocumentCommands::writeTo(const QString &path)
+{
+    if (m_state.encoding() == TextEncoding::Ansi && !Encoding::fitsCp1251(m_state.text())) {
+        const Messages::Answer answer = Messages::confirm(
+            &m_main, QStringLiteral("В тексте есть символы, которых нет в кодировке ANSI. "
+                                    "Перекодировать текст в UTF-8 перед сохранением? "
+                                    "При ответе \"Нет\" они будут записаны как \"?\"."));
+        if (answer == Messages::Answer::Cancel)
+            return false;
+        if (answer == Messages::Answer::Yes)
+            SetEncodingState(TextEncoding::Utf8);
+    }
+    QString error;
+    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), &error)) {
+        Messages::error(&m_main, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
+        return false;
+    }
+    m_main.editor()->markSaved();
+    return true;
+}
+
+// Reads a file into the editor and makes it the document's; a file that
+// cannot be read changes nothing.
+bool DocumentCommands::load(const QString &path)
+{
+    Edit *edit = m_main.editor();
+    bool begun = false;
+    const TextFile::ReadResult result = TextFile::read(
+        path,
+        [&](qsizetype size) {
+            begun = true;
+            edit->beginWholeText(size);
+        },
+        [edit](QByteArrayView piece) { edit->appendWholeText(piece); });
+    if (begun)
+        edit->endWholeText();
+    if (!result.ok) {
+        Messages::error(&m_main, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
+        return false;
+    }
+    setFile(path);
+    m_state.setLineBreak(result.lineBreak);
+    SetEncodingState(result.encoding);
+    return true;
 }
 
 void DocumentCommands::N2Click()
 {
+    const bool named = m_state.fileName() != DocumentState::unnamed;
+    if (!askToSave(named || m_main.editor()->isDocumentModified()))
+        return;
+    m_main.editor()->setWholeText(Skeletons::defaultDocument());
+    setFile({});
+    SetEncodingState(TextEncoding::Ansi);
+    m_state.setFolderMarker(folderCleared);
 }
 
 void DocumentCommands::N4Click()
 {
+    if (!askToSave(m_main.editor()->isDocumentModified()))
+        return;
+    const QString path = m_picker->openFile(&m_main);
+    if (path.isEmpty())
+        return;
+    if (load(path))
+        m_state.setFolderMarker(folderReset);
 }
 
 void DocumentCommands::N5Click()
 {
+    saveDocument();
 }
 
 void DocumentCommands::N6Click()
 {
+    saveAs();
 }
 
 void DocumentCommands::N12Click()
 {
+    m_main.close();
 }
 
 void DocumentCommands::UTF81Click()
 {
+    // The characters stay; only how they will be written changes.
+    Edit *edit = m_main.editor();
+    edit->setWholeUtf8(edit->wholeUtf8());
+    SetEncodingState(TextEncoding::Utf8);
 }
 
 void DocumentCommands::ANSI1Click()
 {
+    Edit *edit = m_main.editor();
+    edit->setWholeUtf8(Encoding::restrictToCp1251(m_state.text()));
+    SetEncodingState(TextEncoding::Ansi);
 }
 
 void DocumentCommands::FormShow()
 {
+    if (!m_main.action(QStringLiteral("wml3"))->isChecked())
+        return;
+    const QString argument = m_main.commandLineFile();
+    if (argument.isEmpty())
+        return;
+    const QString path = QFileInfo(argument).absoluteFilePath();
+    if (QFileInfo::exists(path)) {
+        load(path);
+        return;
+    }
+    // A file that does not exist yet: the start-up text under its name, so Save creates it.
+    setFile(path);
 }
+
 bool DocumentCommands::FormClose()
 {
-    return true;
+    return askToSave(m_main.editor()->isDocumentModified());
 }
 
 void DocumentCommands::dragEnter(QDragEnterEvent *event)
 {
-    Q_UNUSED(event);
+    if (!firstDroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
 }
 
 void DocumentCommands::drop(QDropEvent *event)
 {
-    Q_UNUSED(event);
+    const QString path = firstDroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Prompts and messages come after the drop is over, not inside the drag and drop exchange.
+    QMetaObject::invokeMethod(this, [this, path] { openDropped(path); }, Qt::QueuedConnection);
+}
+
+void DocumentCommands::openDropped(const QString &path)
+{
+    // Only ".wml", exactly; anything else is refused before it is read.
+    if (!path.endsWith(QLatin1String(".wml"))) {
+        Messages::warning(&m_main, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
+        return;
+    }
+    if (!askToSave(m_main.editor()->isDocumentModified()))
+        return;
+    if (load(path))
+        m_state.setFolderMarker(folderReset);
+}
+
+bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_main.editor() || watched == m_main.editor()->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (firstDroppedFile(drag->mimeData()).isEmpty())
+                break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *dropEvent = static_cast<QDropEvent *>(event);
+            if (firstDroppedFile(dropEvent->mimeData()).isEmpty())
+                break;
+            drop(dropEvent);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

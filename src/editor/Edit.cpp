@@ -72,17 +72,36 @@ void Edit::setWholeText(const QString &text)
 
 void Edit::setWholeUtf8(const QByteArray &utf8)
 {
-    const bool wasModified = isDocumentModified();
-    const bool wasReadOnly = isReadOnly();
+    beginWholeText(utf8.size());
+    appendWholeText(utf8);
+    endWholeText();
+}
+
+void Edit::beginWholeText(qsizetype size)
+{
+    m_replacingModified = isDocumentModified();
+    m_replacingReadOnly = isReadOnly();
     m_silent = true;
     setReadOnly(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
-    SendScintilla(SCI_SETTEXT, utf8.constData());
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+}
+
+void Edit::appendWholeText(QByteArrayView utf8)
+{
+    // SCI_SETTEXT would stop at the first NUL byte; appending takes a length.
+    if (!utf8.isEmpty())
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+}
+
+void Edit::endWholeText()
+{
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    setReadOnly(wasReadOnly);
-    m_forcedModified = wasModified;
+    setReadOnly(m_replacingReadOnly);
+    m_forcedModified = m_replacingModified;
     m_editedLine = -1;
     m_caretLine = 0;
     SendScintilla(SCI_GOTOPOS, 0);

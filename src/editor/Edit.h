@@ -19,8 +19,13 @@ public:
     // start, scrolls to the top and keeps the modified flag as it was.
     // Raises no change event.
     void setWholeText(const QString &text);
-    // The same from UTF-8 bytes, without a round trip through QString.
+    // The same from UTF-8 bytes, without a round trip through QString; NUL bytes included.
     void setWholeUtf8(const QByteArray &utf8);
+    // The same in pieces, for long files read in chunks: begin with the
+    // expected size in bytes (room is reserved once), append each piece, end.
+    void beginWholeText(qsizetype size);
+    void appendWholeText(QByteArrayView utf8);
+    void endWholeText();
     // The whole text as UTF-8 bytes, lines joined by CR LF.
     QByteArray wholeUtf8() const;
 
@@ -72,6 +77,8 @@ private:
     void userEdit(F &&f);
 
     bool m_forcedModified = false;  // modified before a whole-text replace dropped the history
+    bool m_replacingModified = false;  // the flag and read-only state while the whole text is replaced
+    bool m_replacingReadOnly = false;
     bool m_lastReportedModified = false;
     bool m_silent = false;          // true while the program replaces text itself
     int m_userEventDepth = 0;       // inside a key, input-method or drop event

@@ -1,0 +1,315 @@
+#include "editor/core/Encoding.h"
+
+#include <array>
+#include <bit>
+
+namespace Encoding {
+
+namespace {
+
+// Windows-1251 bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
+constexpr char16_t upperHalf[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+// Every character of the code page lies below U+2200.
+constexpr char32_t reverseLimit = 0x2200;
+
+struct Tables {
+    std::array<Utf8Form, 256> forward{};
+    std::array<short, reverseLimit> reverse{};
+
+    Tables()
+    {
+        reverse.fill(-1);
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t ch = cp1251ToUnicode(static_cast<unsigned char>(byte));
+            reverse[ch] = static_cast<short>(byte);
+            Utf8Form &form = forward[byte];
+            if (ch < 0x80) {
+                form.size = 1;
+                form.bytes[0] = static_cast<char>(ch);
+            } else if (ch < 0x800) {
+                form.size = 2;
+                form.bytes[0] = static_cast<char>(0xC0 | (ch >> 6));
+                form.bytes[1] = static_cast<char>(0x80 | (ch & 0x3F));
+            } else {
+                form.size = 3;
+                form.bytes[0] = static_cast<char>(0xE0 | (ch >> 12));
+                form.bytes[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+                form.bytes[2] = static_cast<char>(0x80 | (ch & 0x3F));
+            }
+        }
+    }
+};
+
+const Tables &tables()
+{
+    static const Tables instance;
+    return instance;
+}
+
+const unsigned char *bytesOf(QByteArrayView view)
+{
+    return reinterpret_cast<const unsigned char *>(view.data());
+}
+
+// Walks UTF-8 text: calls onCharacter(pointer, length) for each well-formed
+// character and onInvalid(byte) for each byte that is not part of one.
+template<typename OnCharacter, typename OnInvalid>
+void walkUtf8(QByteArrayView utf8, OnCharacter &&onCharacter, OnInvalid &&onInvalid)
+{
+    const unsigned char *p = bytesOf(utf8);
+    const unsigned char *end = p + utf8.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            onCharacter(p, 1);
+            ++p;
+            continue;
+        }
+        const int length = strictSequenceLength(p, end - p);
+        if (length <= 0) {
+            onInvalid(*p);
+            ++p;
+        } else {
+            onCharacter(p, length);
+            p += length;
+        }
+    }
+}
+
+} // namespace
+
+void Utf8Check::feed(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || m_failed)
+        return;
+    m_seen = true;
+    for (const unsigned char b : QByteArrayView(bytes)) {
+        if (b >= 0x80)
+            m_plain = false;
+        if (m_pending == 0) {
+            if (b < 0x80)
+                continue;
+            // 110xxxxx gives 1 ... 11111111 gives 7; 10xxxxxx gives 0 and fails.
+            const int count = std::countl_one(b) - 1;
+            if (count == 0) {
+                m_failed = true;
+                return;
+            }
+            m_pending = count;
+        } else {
+            if ((b & 0xC0) != 0x80) {
+                m_failed = true;
+                return;
+            }
+            --m_pending;
+        }
+    }
+}
+
+bool isUtf8Text(QByteArrayView bytes)
+{
+    Utf8Check check;
+    check.feed(bytes);
+    return check.result();
+}
+
+char16_t cp1251ToUnicode(unsigned char byte)
+{
+    if (byte < 0x80)
+        return byte;
+    if (byte >= 0xC0)
+        return static_cast<char16_t>(0x0410 + (byte - 0xC0));
+    return upperHalf[byte - 0x80];
+}
+
+int unicodeToCp1251(char32_t character)
+{
+    if (character >= reverseLimit)
+        return -1;
+    return tables().reverse[character];
+}
+
+const Utf8Form &cp1251Utf8Form(unsigned char byte)
+{
+    return tables().forward[byte];
+}
+
+int strictSequenceLength(const unsigned char *p, qsizetype size)
+{
+    const unsigned char lead = p[0];
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;  // no over-long forms
+        else if (lead == 0xED)
+            high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (size < 2)
+        return -1;
+    if (p[1] < low || p[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (i >= size)
+            return -1;
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+char32_t decodeSequence(const unsigned char *p, int length)
+{
+    switch (length) {
+    case 1:
+        return p[0];
+    case 2:
+        return (char32_t(p[0] & 0x1F) << 6) | (p[1] & 0x3F);
+    case 3:
+        return (char32_t(p[0] & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+    default:
+        return (char32_t(p[0] & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6)
+            | (p[3] & 0x3F);
+    }
+}
+
+QByteArray cp1251ToUtf8(QByteArrayView bytes)
+{
+    const Tables &t = tables();
+    QByteArray out(bytes.size() * 3, Qt::Uninitialized);
+    char *o = out.data();
+    for (const unsigned char b : bytes) {
+        const Utf8Form &form = t.forward[b];
+        for (int i = 0; i < form.size; ++i)
+            *o++ = form.bytes[i];
+    }
+    out.truncate(o - out.constData());
+    return out;
+}
+
+QByteArray utf8ToCp1251(QByteArrayView utf8, qsizetype *replaced)
+{
+    QByteArray out;
+    out.reserve(utf8.size());
+    qsizetype misses = 0;
+    walkUtf8(
+        utf8,
+        [&](const unsigned char *p, int length) {
+            const int byte = length == 1 ? p[0] : unicodeToCp1251(decodeSequence(p, length));
+            if (byte < 0) {
+                ++misses;
+                out.append('?');
+            } else {
+                out.append(static_cast<char>(byte));
+            }
+        },
+        [&](unsigned char) {
+            ++misses;
+            out.append('?');
+        });
+    if (replaced)
+        *replaced = misses;
+    return out;
+}
+
+QByteArray restrictToCp1251(QByteArrayView utf8, qsizetype *replaced)
+{
+    QByteArray out;
+    out.reserve(utf8.size());
+    qsizetype misses = 0;
+    walkUtf8(
+        utf8,
+        [&](const unsigned char *p, int length) {
+            if (length > 1 && unicodeToCp1251(decodeSequence(p, length)) < 0) {
+                ++misses;
+                out.append('?');
+            } else {
+                out.append(reinterpret_cast<const char *>(p), length);
+            }
+        },
+        [&](unsigned char) {
+            ++misses;
+            out.append('?');
+        });
+    if (replaced)
+        *replaced = misses;
+    return out;
+}
+
+bool fitsCp1251(QByteArrayView utf8)
+{
+    const unsigned char *p = bytesOf(utf8);
+    const unsigned char *end = p + utf8.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const int length = strictSequenceLength(p, end - p);
+        if (length <= 0 || unicodeToCp1251(decodeSequence(p, length)) < 0)
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+QByteArray utf8FileToEditor(QByteArrayView bytes)
+{
+    QByteArray out(bytes.size() * 3, Qt::Uninitialized);
+    char *o = out.data();
+    walkUtf8(
+        bytes,
+        [&](const unsigned char *p, int length) {
+            if (isEscapeSequence(p, length)) {
+                for (int i = 0; i < length; ++i)
+                    o = appendEscape(o, p[i]);
+            } else {
+                for (int i = 0; i < length; ++i)
+                    *o++ = static_cast<char>(p[i]);
+            }
+        },
+        [&](unsigned char byte) { o = appendEscape(o, byte); });
+    out.truncate(o - out.constData());
+    return out;
+}
+
+QByteArray editorToUtf8File(QByteArrayView utf8)
+{
+    QByteArray out;
+    out.reserve(utf8.size());
+    const unsigned char *p = bytesOf(utf8);
+    const unsigned char *end = p + utf8.size();
+    while (p < end) {
+        if (end - p >= 3 && isEscapeSequence(p, 3) && (p[2] & 0xC0) == 0x80) {
+            out.append(static_cast<char>(escapedByte(p)));
+            p += 3;
+        } else {
+            out.append(static_cast<char>(*p++));
+        }
+    }
+    return out;
+}
+
+} // namespace Encoding

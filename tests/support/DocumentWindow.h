@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ScriptedPicker.h"
+
+#include "editor/TMain.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class DocumentCommands;
+class Edit;
+
+namespace TestSupport {
+
+// The main window with its dialogs; the open and save dialogs answer from lists.
+struct DocumentWindow {
+    TMain main;
+    ScriptedPicker *picker = nullptr;
+
+    DocumentWindow();
+    Edit *edit() const;
+    DocumentCommands *documents() const;
+    QString panel(int i) const;
+    // Runs a command by its name ("N2", "UTF81").
+    void run(const char *command);
+    // Opens a file through "Открыть".
+    void open(const QString &path);
+    // Drags files onto a widget and drops them, as the system does.
+    void dropOn(QObject *target, const QStringList &paths);
+    void drop(const QStringList &paths) { dropOn(&main, paths); }
+};
+
+// Types text as the user does, Cyrillic included.
+void type(QWidget *widget, const QString &text);
+// The text in Windows-1251.
+QByteArray cp1251(const QString &text);
+QByteArray bytes(std::initializer_list<int> values);
+void writeFile(const QString &path, const QByteArray &data);
+// The file's bytes, or "<missing>".
+QByteArray readFile(const QString &path);
+
+} // namespace TestSupport
