@@ -59,7 +59,7 @@ private:
     bool load(const QString &path);
     void openDropped(const QString &path);
     void setFile(const QString &path);
-    void onEditorModified(int position, int type, const char *text, int length);
+    void onEditorModified(int position, int type, int length);
 
     TMain &m_main;
     DocumentState m_state;
