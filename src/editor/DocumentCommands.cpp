@@ -95,6 +95,11 @@ void DocumentCommands::SetEncodingState(TextEncoding encoding)
     m_status->updateSize();
 }
 
+void DocumentCommands::DetectEncoding(bool isUtf8Text)
+{
+    SetEncodingState(isUtf8Text ? TextEncoding::Utf8 : TextEncoding::Ansi);
+}
+
 void DocumentCommands::setFile(const QString &path)
 {
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
@@ -184,7 +189,7 @@ bool DocumentCommands::load(const QString &path)
     }
     setFile(path);
     m_state.setLineBreak(result.lineBreak);
-    SetEncodingState(result.encoding);
+    DetectEncoding(result.encoding == TextEncoding::Utf8);
     return true;
 }
 
