@@ -29,8 +29,8 @@ private:
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QSKIP("no session bus (dbus-daemon is not installed)");
+        if (!qEnvironmentVariableIsSet("TAVRENA_A11Y_BUS"))
+            QSKIP("no accessibility bus (packages dbus and at-spi2-core)");
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     }
 
@@ -68,8 +68,8 @@ int main(int argc, char **argv)
     }
     // The accessibility bus starts when first asked for, as a screen reader would ask.
     if (bus > 0 && std::system("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
-                               "org.a11y.Bus.GetAddress >/dev/null 2>&1") != 0)
-        std::fprintf(stderr, "the accessibility bus did not start\n");
+                               "org.a11y.Bus.GetAddress >/dev/null 2>&1") == 0)
+        setenv("TAVRENA_A11Y_BUS", "1", 1);
     setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
     int result = 0;
     {
