@@ -216,12 +216,14 @@ private slots:
     }
 
     // The length as written: a Cyrillic letter counts 1 in ANSI and 2 in UTF-8,
-    // an escaped byte counts 1, a line break 2; kept up to date by edits.
+    // an escaped byte counts 1, a line break 2; kept up to date by edits that
+    // are announced before they happen, as the editor announces them.
     void writtenLength()
     {
         QByteArray editor = QStringLiteral("Да\r\nok").toUtf8() + Encoding::utf8FileToEditor(bytes({0xC0, 0x80}));
         DocumentState state;
-        state.setTextSource([&editor] { return QByteArrayView(editor); });
+        state.setTextSource([&editor] { return QByteArrayView(editor); },
+                            [&editor](qint64 at, qint64 length) { return QByteArrayView(editor).sliced(at, length); });
         state.recount();
         QCOMPARE(state.writtenLength(), 2 + 2 + 2 + 2);
         state.setEncoding(TextEncoding::Utf8);
@@ -229,15 +231,26 @@ private slots:
         QCOMPARE(state.writtenBytes(), QStringLiteral("Да\r\nok").toUtf8() + bytes({0xC0, 0x80}));
 
         const QByteArray word = QStringLiteral("мир").toUtf8();
-        editor += word;
-        state.textInserted(word);
-        QCOMPARE(state.writtenLength(), 10 + 6);
+        const auto insert = [&](qsizetype at, const QByteArray &text) {
+            state.textInserting(at, text.size());
+            editor.insert(at, text);
+        };
+        const auto remove = [&](qsizetype at, qsizetype length) {
+            state.textDeleting(at, length);
+            editor.remove(at, length);
+        };
+        insert(editor.size(), word);
+        insert(0, word);  // the first insertion is counted before this one
+        QCOMPARE(state.writtenLength(), 10 + 12);
         state.setEncoding(TextEncoding::Ansi);
-        QCOMPARE(state.writtenLength(), 8 + 3);
+        QCOMPARE(state.writtenLength(), 8 + 6);
         QCOMPARE(state.writtenLength(), state.writtenBytes().size());
-        state.textRemoved(word);
-        editor.chop(word.size());
-        QCOMPARE(state.writtenLength(), 8);
+        remove(0, word.size());
+        insert(2, QByteArray("xy"));
+        remove(editor.size() - word.size(), word.size());
+        QCOMPARE(state.writtenLength(), 8 + 2);
+        remove(0, editor.size());
+        QCOMPARE(state.writtenLength(), 0);
     }
 };
 

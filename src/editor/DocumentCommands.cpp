@@ -44,16 +44,22 @@ DocumentCommands::DocumentCommands(TMain &main)
     main.bind("ANSI1", this, &DocumentCommands::ANSI1Click);
 
     Edit *edit = main.editor();
-    m_state.setTextSource([edit] {
-        const auto length = static_cast<qsizetype>(edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-        const auto *data = reinterpret_cast<const char *>(edit->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-        return QByteArrayView(data, length);
-    });
+    m_state.setTextSource(
+        [edit] {
+            const auto length = static_cast<qsizetype>(edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+            const auto *data = reinterpret_cast<const char *>(edit->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+            return QByteArrayView(data, length);
+        },
+        // Only the range is made contiguous, so typing in the middle moves no more than it must.
+        [edit](qint64 position, qint64 length) {
+            const auto *data = reinterpret_cast<const char *>(edit->SendScintilla(
+                QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(position), static_cast<long>(length)));
+            return QByteArrayView(data, length);
+        });
     m_state.recount();
-    connect(edit, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *text, int length) {
-                onEditorModified(position, type, text, length);
-            });
+    connect(edit, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char *, int length) {
+        onEditorModified(position, type, length);
+    });
     // Files dropped on the editor open as documents instead of being inserted as text.
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
@@ -69,23 +75,14 @@ void DocumentCommands::setFilePicker(std::unique_ptr<DocumentFilePicker> picker)
     m_picker = std::move(picker);
 }
 
-void DocumentCommands::onEditorModified(int position, int type, const char *text, int length)
+// Counted from the "before" notifications: they always come, while the editor
+// may hold back the ones after the change (see Edit).
+void DocumentCommands::onEditorModified(int position, int type, int length)
 {
-    Edit *edit = m_main.editor();
-    if (type & QsciScintillaBase::SC_MOD_INSERTTEXT) {
-        if (!text)
-            text = reinterpret_cast<const char *>(edit->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, position, length));
-        m_state.textInserted(QByteArrayView(text, length));
-    } else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
-        // Still in the editor: count what is about to go.
-        if (position == 0 && length == edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)) {
-            m_state.textCleared();
-            return;
-        }
-        const auto *range = reinterpret_cast<const char *>(
-            edit->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, position, length));
-        m_state.textRemoved(QByteArrayView(range, length));
-    }
+    if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+        m_state.textInserting(position, length);
+    else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+        m_state.textDeleting(position, length);
 }
 
 void DocumentCommands::SetEncodingState(TextEncoding encoding)
@@ -96,6 +93,11 @@ void DocumentCommands::SetEncodingState(TextEncoding encoding)
     m_main.action(QStringLiteral("ANSI1"))->setEnabled(encoding != TextEncoding::Ansi);
     // The same characters take a different number of bytes.
     m_status->updateSize();
+}
+
+void DocumentCommands::DetectEncoding(bool isUtf8Text)
+{
+    SetEncodingState(isUtf8Text ? TextEncoding::Utf8 : TextEncoding::Ansi);
 }
 
 void DocumentCommands::setFile(const QString &path)
@@ -187,7 +189,7 @@ bool DocumentCommands::load(const QString &path)
     }
     setFile(path);
     m_state.setLineBreak(result.lineBreak);
-    SetEncodingState(result.encoding);
+    DetectEncoding(result.encoding == TextEncoding::Utf8);
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
 
     // The encoding label "ANSI" or "UTF-8" with the enabled state of the conversions.
     void SetEncodingState(TextEncoding encoding);
+    // The label of a document just read: "UTF-8" when the file's bytes pass
+    // Encoding::isUtf8Text (tested while reading), otherwise "ANSI".
+    void DetectEncoding(bool isUtf8Text);
 
     // The document: its file, encoding, folder marker and length as written.
     const DocumentState &state() const { return m_state; }
@@ -59,7 +62,7 @@ private:
     bool load(const QString &path);
     void openDropped(const QString &path);
     void setFile(const QString &path);
-    void onEditorModified(int position, int type, const char *text, int length);
+    void onEditorModified(int position, int type, int length);
 
     TMain &m_main;
     DocumentState m_state;

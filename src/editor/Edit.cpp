@@ -1,7 +1,9 @@
 #include "editor/Edit.h"
 
+#include "editor/EditAccessibility.h"
 #include "editor/XmlLexer.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QKeyEvent>
 
@@ -50,6 +52,8 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     // Logarithmic index <-> position lookups, however long the document.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
 
+    EditAccessibility::install();
+    m_normalEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &Edit::onModified);
     connect(this, &QsciScintilla::cursorPositionChanged, this, &Edit::onCaretMoved);
     connect(this, &QsciScintilla::selectionChanged, this, &Edit::caretMoved);
@@ -79,13 +83,16 @@ void Edit::setWholeUtf8(const QByteArray &utf8)
 
 void Edit::beginWholeText(qsizetype size)
 {
+    beginQuiet();
     m_replacingModified = isDocumentModified();
     m_replacingReadOnly = isReadOnly();
     m_silent = true;
     setReadOnly(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+    // Some room beyond the text, so that neither the first edit nor reading the
+    // whole text back has to copy the buffer into a larger one.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + size / 32 + 65536));
 }
 
 void Edit::appendWholeText(QByteArrayView utf8)
@@ -107,6 +114,7 @@ void Edit::endWholeText()
     SendScintilla(SCI_GOTOPOS, 0);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0);
     m_silent = false;
+    endQuiet();
     reportModified();
     emit caretMoved();
 }
@@ -185,6 +193,7 @@ int Edit::caretColumn() const
 void Edit::replaceSelection(const QString &text)
 {
     const bool wasReadOnly = isReadOnly();
+    beginQuiet();
     m_silent = true;
     setReadOnly(false);
     {
@@ -193,6 +202,7 @@ void Edit::replaceSelection(const QString &text)
     }
     setReadOnly(wasReadOnly);
     m_silent = false;
+    endQuiet();
     SendScintilla(SCI_SCROLLCARET);
     emit changed();
 }
@@ -220,7 +230,12 @@ void Edit::reportModified()
 
 void Edit::onModified(int, int type, const char *, int, int, int, int, int, int, int)
 {
-    if (m_silent || !(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+    const int changes = m_quiet ? (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE) : (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    if (!(type & changes))
+        return;
+    if (m_quiet)
+        m_quietChanged = true;
+    if (m_silent)
         return;
     if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) {
         // A grouped undo or redo is several steps; report it once.
@@ -237,12 +252,48 @@ void Edit::onModified(int, int type, const char *, int, int, int, int, int, int,
         emit changed();
 }
 
+// Text notifications are held back while the program replaces text and
+// while a key, input-method or drop event is handled, unless an assistive
+// technology listens: QScintilla answers each one for accessibility by
+// counting the characters from the start of the text to the edit, so in a
+// long document every keystroke would cost time in proportion to its
+// position. The "before" notifications, which describe the same change, still
+// come; textChanged() and linesChanged() are raised once at the end.
+void Edit::beginQuiet()
+{
+    if (m_quietDepth++ > 0)
+        return;
+    m_quiet = !QAccessible::isActive();
+    if (!m_quiet)
+        return;
+    m_quietChanged = false;
+    m_quietLines = lines();
+    constexpr long textNotifications = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
+        | SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO | SC_LASTSTEPINUNDOREDO | SC_MULTILINEUNDOREDO | SC_STARTACTION;
+    SendScintilla(SCI_SETMODEVENTMASK, m_normalEventMask & ~textNotifications);
+}
+
+void Edit::endQuiet()
+{
+    if (--m_quietDepth > 0 || !m_quiet)
+        return;
+    m_quiet = false;
+    SendScintilla(SCI_SETMODEVENTMASK, m_normalEventMask);
+    if (m_quietChanged) {
+        emit textChanged();
+        if (lines() != m_quietLines)
+            emit linesChanged();
+    }
+}
+
 template<typename F>
 void Edit::userEdit(F &&f)
 {
+    beginQuiet();
     ++m_userEventDepth;
     f();
     --m_userEventDepth;
+    endQuiet();
     if (m_userEventDepth == 0 && m_pendingChange) {
         m_pendingChange = false;
         emit changed();

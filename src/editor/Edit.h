@@ -75,6 +75,8 @@ private:
     void reportModified();
     template<typename F>
     void userEdit(F &&f);
+    void beginQuiet();
+    void endQuiet();
 
     bool m_forcedModified = false;  // modified before a whole-text replace dropped the history
     bool m_replacingModified = false;  // the flag and read-only state while the whole text is replaced
@@ -85,4 +87,10 @@ private:
     bool m_pendingChange = false;
     int m_editedLine = -1;          // line the user last typed on, for trailing-space trimming
     int m_caretLine = 0;
+    // While text notifications are held back (see beginQuiet).
+    int m_quietDepth = 0;
+    bool m_quiet = false;
+    bool m_quietChanged = false;
+    int m_quietLines = 0;
+    long m_normalEventMask = 0;
 };

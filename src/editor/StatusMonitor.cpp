@@ -18,7 +18,7 @@ StatusMonitor::StatusMonitor(TMain &main, const DocumentState &state, QObject *p
     connect(edit, &Edit::caretMoved, this, &StatusMonitor::EditStatusChange);
     connect(edit, &Edit::changed, this, &StatusMonitor::EditChange);
     connect(edit, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
-        if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
+        if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE))
             scheduleSize();
     });
 

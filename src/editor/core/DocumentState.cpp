@@ -5,6 +5,10 @@
 
 #include <QFileInfo>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 QString DocumentState::fileName() const
 {
     return m_path.isEmpty() ? unnamed : QFileInfo(m_path).fileName();
@@ -16,29 +20,58 @@ DocumentState::Counts DocumentState::count(QByteArrayView text)
     counts.bytes = text.size();
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const qsizetype size = text.size();
+    // Bytes 10xxxxxx, eight at a time: bit 7 set where bit 6 is clear.
     qint64 continuations = 0;
-    qint64 escapes = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        continuations += (p[i] & 0xC0) == 0x80;
-        if (p[i] == 0xEF && i + 2 < size && Encoding::isEscapeSequence(p + i, 3) && (p[i + 2] & 0xC0) == 0x80)
-            ++escapes;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        continuations += std::popcount(word & ~(word << 1) & 0x8080808080808080ull);
     }
+    for (; i < size; ++i)
+        continuations += (p[i] & 0xC0) == 0x80;
     counts.continuations = continuations;
-    counts.escapes = escapes;
+    // Escapes start with 0xEF, which ordinary text rarely holds.
+    for (const auto *at = p, *end = p + size;
+         (at = static_cast<const unsigned char *>(std::memchr(at, 0xEF, end - at))) != nullptr; ++at) {
+        if (end - at >= 3 && Encoding::isEscapeSequence(at, 3) && (at[2] & 0xC0) == 0x80)
+            ++counts.escapes;
+    }
     return counts;
 }
 
-void DocumentState::textInserted(QByteArrayView text)
+void DocumentState::setTextSource(WholeText whole, TextRange range)
 {
-    const Counts added = count(text);
+    m_whole = std::move(whole);
+    m_range = std::move(range);
+}
+
+void DocumentState::countPendingInsertion() const
+{
+    if (m_insertedAt < 0)
+        return;
+    const Counts added = count(m_range(m_insertedAt, m_insertedLength));
+    m_insertedAt = -1;
     m_counts.bytes += added.bytes;
     m_counts.continuations += added.continuations;
     m_counts.escapes += added.escapes;
 }
 
-void DocumentState::textRemoved(QByteArrayView text)
+void DocumentState::textInserting(qint64 position, qint64 length)
 {
-    const Counts removed = count(text);
+    countPendingInsertion();
+    m_insertedAt = position;
+    m_insertedLength = length;
+}
+
+void DocumentState::textDeleting(qint64 position, qint64 length)
+{
+    countPendingInsertion();
+    if (position == 0 && length == m_counts.bytes) {
+        m_counts = {};
+        return;
+    }
+    const Counts removed = count(m_range(position, length));
     m_counts.bytes -= removed.bytes;
     m_counts.continuations -= removed.continuations;
     m_counts.escapes -= removed.escapes;
@@ -46,11 +79,13 @@ void DocumentState::textRemoved(QByteArrayView text)
 
 void DocumentState::recount()
 {
+    m_insertedAt = -1;
     m_counts = count(text());
 }
 
 qint64 DocumentState::writtenLength() const
 {
+    countPendingInsertion();
     if (m_encoding == TextEncoding::Utf8)
         return m_counts.bytes - 2 * m_counts.escapes;  // an escape takes 3 bytes in the editor, 1 in the file
     return m_counts.bytes - m_counts.continuations;    // one byte per character

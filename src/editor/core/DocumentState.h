@@ -40,13 +40,16 @@ public:
     QString folderMarker() const { return m_folderMarker; }
     void setFolderMarker(const QString &marker) { m_folderMarker = marker; }
 
-    // Where the editor text is (UTF-8, CR LF between lines).
-    void setTextSource(std::function<QByteArrayView()> source) { m_source = std::move(source); }
-    // The editor text changed: keep the counts in step, in time proportional to the change.
-    void textInserted(QByteArrayView text);
-    void textRemoved(QByteArrayView text);
-    void textCleared() { m_counts = {}; }
-    // Recounts the whole text from the source.
+    // Where the editor text is (UTF-8, CR LF between lines): all of it, and a range of it.
+    using WholeText = std::function<QByteArrayView()>;
+    using TextRange = std::function<QByteArrayView(qint64 position, qint64 length)>;
+    void setTextSource(WholeText whole, TextRange range);
+    // The editor is about to change its text. The counts follow in time
+    // proportional to the change: deleted text is counted while it is still
+    // there, inserted text once it is there (at the next change or question).
+    void textInserting(qint64 position, qint64 length);
+    void textDeleting(qint64 position, qint64 length);
+    // Recounts the whole text.
     void recount();
 
     // The length of the text as it would be written: its bytes in the
@@ -56,7 +59,7 @@ public:
     // Those bytes.
     QByteArray writtenBytes() const;
     // The editor text as it is now.
-    QByteArrayView text() const { return m_source ? m_source() : QByteArrayView(); }
+    QByteArrayView text() const { return m_whole ? m_whole() : QByteArrayView(); }
 
 private:
     struct Counts {
@@ -65,11 +68,15 @@ private:
         qint64 escapes = 0;        // characters that stand for one file byte each
     };
     static Counts count(QByteArrayView text);
+    void countPendingInsertion() const;
 
     QString m_path;
     TextEncoding m_encoding = TextEncoding::Ansi;
     LineBreak m_lineBreak = LineBreak::CrLf;
     QString m_folderMarker;
-    std::function<QByteArrayView()> m_source;
-    Counts m_counts;
+    WholeText m_whole;
+    TextRange m_range;
+    mutable Counts m_counts;
+    mutable qint64 m_insertedAt = -1;  // an insertion not counted yet
+    mutable qint64 m_insertedLength = 0;
 };

@@ -22,15 +22,25 @@ constexpr char16_t upperHalf[64] = {
 // Every character of the code page lies below U+2200.
 constexpr char32_t reverseLimit = 0x2200;
 
+constexpr char16_t toUnicode(unsigned char byte)
+{
+    if (byte < 0x80)
+        return byte;
+    if (byte >= 0xC0)
+        return static_cast<char16_t>(0x0410 + (byte - 0xC0));
+    return upperHalf[byte - 0x80];
+}
+
+// Built at compile time: the conversions look bytes up without any set-up.
 struct Tables {
     std::array<Utf8Form, 256> forward{};
     std::array<short, reverseLimit> reverse{};
 
-    Tables()
+    constexpr Tables()
     {
         reverse.fill(-1);
         for (int byte = 0; byte < 256; ++byte) {
-            const char16_t ch = cp1251ToUnicode(static_cast<unsigned char>(byte));
+            const char16_t ch = toUnicode(static_cast<unsigned char>(byte));
             reverse[ch] = static_cast<short>(byte);
             Utf8Form &form = forward[byte];
             if (ch < 0x80) {
@@ -50,11 +60,7 @@ struct Tables {
     }
 };
 
-const Tables &tables()
-{
-    static const Tables instance;
-    return instance;
-}
+constexpr Tables tables{};
 
 const unsigned char *bytesOf(QByteArrayView view)
 {
@@ -124,23 +130,19 @@ bool isUtf8Text(QByteArrayView bytes)
 
 char16_t cp1251ToUnicode(unsigned char byte)
 {
-    if (byte < 0x80)
-        return byte;
-    if (byte >= 0xC0)
-        return static_cast<char16_t>(0x0410 + (byte - 0xC0));
-    return upperHalf[byte - 0x80];
+    return toUnicode(byte);
 }
 
 int unicodeToCp1251(char32_t character)
 {
     if (character >= reverseLimit)
         return -1;
-    return tables().reverse[character];
+    return tables.reverse[character];
 }
 
-const Utf8Form &cp1251Utf8Form(unsigned char byte)
+const Utf8Form *cp1251Utf8Forms()
 {
-    return tables().forward[byte];
+    return tables.forward.data();
 }
 
 int strictSequenceLength(const unsigned char *p, qsizetype size)
@@ -197,11 +199,10 @@ char32_t decodeSequence(const unsigned char *p, int length)
 
 QByteArray cp1251ToUtf8(QByteArrayView bytes)
 {
-    const Tables &t = tables();
     QByteArray out(bytes.size() * 3, Qt::Uninitialized);
     char *o = out.data();
     for (const unsigned char b : bytes) {
-        const Utf8Form &form = t.forward[b];
+        const Utf8Form &form = tables.forward[b];
         for (int i = 0; i < form.size; ++i)
             *o++ = form.bytes[i];
     }
@@ -209,53 +210,47 @@ QByteArray cp1251ToUtf8(QByteArrayView bytes)
     return out;
 }
 
-QByteArray utf8ToCp1251(QByteArrayView utf8, qsizetype *replaced)
+namespace {
+
+// Walks UTF-8 text: a character Windows-1251 holds goes to `keep` with its
+// byte; every other character, and every malformed byte, becomes "?".
+template<typename Keep>
+QByteArray withinCp1251(QByteArrayView utf8, qsizetype *replaced, Keep &&keep)
 {
     QByteArray out;
     out.reserve(utf8.size());
     qsizetype misses = 0;
+    const auto miss = [&] {
+        ++misses;
+        out.append('?');
+    };
     walkUtf8(
         utf8,
         [&](const unsigned char *p, int length) {
             const int byte = length == 1 ? p[0] : unicodeToCp1251(decodeSequence(p, length));
-            if (byte < 0) {
-                ++misses;
-                out.append('?');
-            } else {
-                out.append(static_cast<char>(byte));
-            }
+            if (byte < 0)
+                miss();
+            else
+                keep(out, p, length, static_cast<char>(byte));
         },
-        [&](unsigned char) {
-            ++misses;
-            out.append('?');
-        });
+        [&](unsigned char) { miss(); });
     if (replaced)
         *replaced = misses;
     return out;
 }
 
+} // namespace
+
+QByteArray utf8ToCp1251(QByteArrayView utf8, qsizetype *replaced)
+{
+    return withinCp1251(utf8, replaced, [](QByteArray &out, const unsigned char *, int, char byte) { out.append(byte); });
+}
+
 QByteArray restrictToCp1251(QByteArrayView utf8, qsizetype *replaced)
 {
-    QByteArray out;
-    out.reserve(utf8.size());
-    qsizetype misses = 0;
-    walkUtf8(
-        utf8,
-        [&](const unsigned char *p, int length) {
-            if (length > 1 && unicodeToCp1251(decodeSequence(p, length)) < 0) {
-                ++misses;
-                out.append('?');
-            } else {
-                out.append(reinterpret_cast<const char *>(p), length);
-            }
-        },
-        [&](unsigned char) {
-            ++misses;
-            out.append('?');
-        });
-    if (replaced)
-        *replaced = misses;
-    return out;
+    return withinCp1251(utf8, replaced, [](QByteArray &out, const unsigned char *p, int length, char) {
+        out.append(reinterpret_cast<const char *>(p), length);
+    });
 }
 
 bool fitsCp1251(QByteArrayView utf8)

@@ -83,9 +83,10 @@ char32_t decodeSequence(const unsigned char *data, int length);
 
 // The UTF-8 form of each Windows-1251 byte: up to three bytes and their count.
 struct Utf8Form {
-    unsigned char size;
-    char bytes[3];
+    unsigned char size = 0;
+    char bytes[3] = {};
 };
-const Utf8Form &cp1251Utf8Form(unsigned char byte);
+// The 256 forms, indexed by byte.
+const Utf8Form *cp1251Utf8Forms();
 
 } // namespace Encoding

@@ -4,20 +4,23 @@ void FileScan::feed(QByteArrayView bytes)
 {
     m_utf8.feed(bytes);
     m_size += bytes.size();
+    const Encoding::Utf8Form *forms = Encoding::cp1251Utf8Forms();
     qsizetype cp1251Size = 0;
     qsizetype cr = 0, lf = 0, crlf = 0;
     bool afterCr = m_afterCr;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        cp1251Size += Encoding::cp1251Utf8Form(b).size;
-        if (b == '\r') {
-            ++cr;
-            afterCr = true;
-            continue;
-        }
-        if (b == '\n') {
-            ++lf;
-            crlf += afterCr;
+        cp1251Size += forms[b].size;
+        if (b <= '\r') {
+            if (b == '\r') {
+                ++cr;
+                afterCr = true;
+                continue;
+            }
+            if (b == '\n') {
+                ++lf;
+                crlf += afterCr;
+            }
         }
         afterCr = false;
     }

@@ -24,24 +24,27 @@ QByteArrayView TextDecoder::finish()
 
 QByteArrayView TextDecoder::decodeCp1251(QByteArrayView bytes)
 {
-    m_out.resize(bytes.size() * 3);
+    const Encoding::Utf8Form *forms = Encoding::cp1251Utf8Forms();
+    m_out.resize(bytes.size() * 3 + 2);
     char *o = m_out.data();
     bool afterCr = m_afterCr;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b == '\r' || (b == '\n' && !afterCr)) {
-            *o++ = '\r';
-            *o++ = '\n';
-        } else if (b != '\n') {
-            const Encoding::Utf8Form &form = Encoding::cp1251Utf8Form(b);
-            *o = form.bytes[0];
-            if (form.size > 1) {
-                o[1] = form.bytes[1];
-                o[2] = form.bytes[2];
+        if (b <= '\r' && (b == '\r' || b == '\n')) {
+            if (b == '\r' || !afterCr) {
+                *o++ = '\r';
+                *o++ = '\n';
             }
-            o += form.size;
+            afterCr = b == '\r';
+            continue;
         }
-        afterCr = b == '\r';
+        // Three bytes are always written; the pointer moves on by the form's size.
+        const Encoding::Utf8Form &form = forms[b];
+        o[0] = form.bytes[0];
+        o[1] = form.bytes[1];
+        o[2] = form.bytes[2];
+        o += form.size;
+        afterCr = false;
     }
     m_afterCr = afterCr;
     return QByteArrayView(m_out.constData(), o - m_out.constData());
