@@ -1,5 +1,6 @@
 #include "platform/KeyboardLayout.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLocale>
@@ -40,6 +41,29 @@ bool activeXkbLayout(Display *display, QString *layout, QString *variant)
     *variant = variants.value(state.group).trimmed();
     return !layout->isEmpty();
 }
+
+// Asking the server costs two round trips; ask only after it has sent
+// something that may mean a new layout, so an idle program stays idle.
+class LayoutEvents : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t") {
+            // The event kind is the first byte; XKB's state and keyboard
+            // notifications are extension events (64 and up).
+            const unsigned kind = *static_cast<const unsigned char *>(message) & 0x7f;
+            constexpr unsigned propertyNotify = 28;
+            constexpr unsigned mappingNotify = 34;
+            if (kind >= 64 || kind == propertyNotify || kind == mappingNotify)
+                stale = true;
+        }
+        return false;
+    }
+
+    bool stale = true;
+    bool usEnglish = false;
+};
 #endif
 
 } // namespace
@@ -50,9 +74,21 @@ bool isUsEnglish()
     // The offscreen platform offers the interface without a display.
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (Display *display = x11 ? x11->display() : nullptr) {
+        static LayoutEvents events;
+        static const QCoreApplication *watched = nullptr;
+        if (watched != qGuiApp) {
+            watched = qGuiApp;
+            qGuiApp->installNativeEventFilter(&events);
+            events.stale = true;
+        }
+        if (!events.stale)
+            return events.usEnglish;
         QString layout, variant;
-        if (activeXkbLayout(display, &layout, &variant))
-            return layout == QLatin1String("us") && variant.isEmpty();
+        if (activeXkbLayout(display, &layout, &variant)) {
+            events.stale = false;
+            events.usEnglish = layout == QLatin1String("us") && variant.isEmpty();
+            return events.usEnglish;
+        }
     }
 #endif
     const QLocale locale = QGuiApplication::inputMethod()->locale();
