@@ -8,7 +8,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core breeze-icon-theme
     libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils xclip poppler-utils
-    dbus at-spi2-core
+    dbus at-spi2-core ccache
 )
 missing=()
 for p in "${packages[@]}"; do
