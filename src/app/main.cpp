@@ -1,3 +1,4 @@
+#include "app/CheckRun.h"
 #include "app/Composition.h"
 #include "app/SingleInstance.h"
 #include "app/TLogo.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The check needs no window, so it runs before the lock and the splash.
+    if (CheckRun::requested(argc, argv))
+        return CheckRun::run(argc, argv);
     // A second copy ends at once, before any window or message exists.
     if (SingleInstance::IsAlreadyRunning())
         return 0;
