@@ -86,7 +86,7 @@ void printText(const QString &file, const WmlCheck::Report &report)
                    .arg(severityName(p.severity), p.message);
     }
     if (report.deckBytes >= 0)
-        out += QStringLiteral("%1: note: размер колоды после компиляции: %2 байт\n").arg(file).arg(report.deckBytes);
+        out += QStringLiteral("%1: note: %2\n").arg(file, WmlCheck::sizeNote(report));
     print(stdout, out);
 }
 
@@ -102,6 +102,7 @@ QJsonObject jsonReport(const QString &file, const WmlCheck::Report &report)
     }
     return {{QStringLiteral("file"), file},
             {QStringLiteral("deckBytes"), report.deckBytes >= 0 ? QJsonValue(report.deckBytes) : QJsonValue()},
+            {QStringLiteral("stringTable"), report.stringTable},
             {QStringLiteral("errors"), report.errors()},
             {QStringLiteral("warnings"), report.warnings()},
             {QStringLiteral("problems"), problems}};

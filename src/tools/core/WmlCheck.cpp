@@ -27,6 +27,7 @@ void measure(QByteArrayView utf8, const Options &options, ProblemList &problems,
         return;
     }
     report.deckBytes = size.bytes;
+    report.stringTable = size.shared;
     if (size.bytes > options.maxDeckBytes) {
         problems.warning(ProblemKind::DeckTooLarge, 0, 0,
                          QStringLiteral("Колода после компиляции занимает %1 байт, больше предела в %2 байт")
@@ -44,6 +45,13 @@ qsizetype Report::errors() const
 }
 
 qsizetype Report::warnings() const { return problems.size() - errors(); }
+
+QString sizeNote(const Report &report)
+{
+    return QStringLiteral("размер колоды после компиляции: %1 байт%2")
+        .arg(report.deckBytes)
+        .arg(report.stringTable ? QString() : QStringLiteral(" (без таблицы строк)"));
+}
 
 QList<Problem> checkMarkup(QByteArrayView utf8)
 {

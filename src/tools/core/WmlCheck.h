@@ -17,9 +17,13 @@ struct Options {
 struct Report {
     QList<Problem> problems;
     qsizetype deckBytes = -1;  // -1 when the deck was not compiled
+    bool stringTable = false;  // compiled with a string table (small decks)
     qsizetype errors() const;
     qsizetype warnings() const;
 };
+
+// "Размер колоды после компиляции: N байт", for a compiled deck.
+QString sizeNote(const Report &report);
 
 // The markup's problems in UTF-8 editor text.
 QList<Problem> checkMarkup(QByteArrayView utf8);
