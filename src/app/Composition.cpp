@@ -16,6 +16,7 @@
 #include "markup/TSim.h"
 #include "markup/TTable.h"
 #include "markup/TTimer.h"
+#include "tools/CheckCommands.h"
 #include "tools/TAbout.h"
 #include "tools/TInfoFile.h"
 #include "tools/TViewW.h"
@@ -58,6 +59,7 @@ Composition::Composition(const QString &commandLineFile)
     m_inserting = new InsertCommands(m_workbench);
     m_tools = new ToolCommands(m_workbench);
     m_options = new OptionCommands(m_workbench);
+    m_checks = new CheckCommands(m_workbench);
 }
 
 Composition::~Composition() = default;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CheckCommands;
 class DocumentCommands;
 class EditCommands;
 class InsertCommands;
@@ -34,6 +35,7 @@ public:
     InsertCommands &inserting() const { return *m_inserting; }
     ToolCommands &tools() const { return *m_tools; }
     OptionCommands &options() const { return *m_options; }
+    CheckCommands &checks() const { return *m_checks; }
 
 private:
     std::unique_ptr<TMain> m_window;
@@ -46,4 +48,5 @@ private:
     InsertCommands *m_inserting = nullptr;
     ToolCommands *m_tools = nullptr;
     OptionCommands *m_options = nullptr;
+    CheckCommands *m_checks = nullptr;
 };
