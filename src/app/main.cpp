@@ -1,11 +1,13 @@
 #include "app/Composition.h"
 #include "app/SingleInstance.h"
 #include "app/TLogo.h"
+#include "app/core/SettingsFile.h"
 #include "editor/TMain.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include <memory>
 
@@ -18,6 +20,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(Messages::applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("0.6"));
+    // Our icon for every window, the splash and the dialogs included.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrena.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrena"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tavrena, an editor for WML pages"));
@@ -37,7 +42,7 @@ int main(int argc, char *argv[])
     }
 
     const QStringList files = parser.positionalArguments();
-    Composition program(files.isEmpty() ? QString() : files.constFirst());
+    Composition program(files.isEmpty() ? QString() : files.constFirst(), SettingsFile::path());
     logo.reset();
     program.window().show();
     return app.exec();
