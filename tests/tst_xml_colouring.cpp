@@ -15,6 +15,7 @@ private slots:
     void tokens();
     void editorStyles_data();
     void editorStyles();
+    void stylingInPiecesMatchesStylingAtOnce();
     void aChosenFontKeepsTheItalicStyles();
 };
 
@@ -125,6 +126,7 @@ const QString colouringSample = QStringLiteral(
     "<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.2//EN\" \"wml12.dtd\">\r\n"
     "<wml xmlns:x='urn'>\r\n"
     "<card id=\"c\"><br/>Hello&nbsp;<![CDATA[x<y]]><!-- note --></card>\r\n"
+    "<!-- over\r\ntwo lines --><a\r\n href='x\r\ny'/><![CDATA[\r\n]]>\r\n"
     "</wml>");
 
 QColor colorOf(int rgb)
@@ -149,6 +151,32 @@ void TstXmlColouring::editorStyles()
     QCOMPARE(colorOf(int(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style))), color);
     QCOMPARE(colorOf(int(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style))), QColor(Qt::white));
     QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETITALIC, style) != 0, italic);
+}
+
+// The editor styles what it shows, from a line start to a point that may lie
+// inside a line; carrying on later must give the same result.
+void TstXmlColouring::stylingInPiecesMatchesStylingAtOnce()
+{
+    const auto styles = [](Edit &edit) {
+        QByteArray all;
+        const int length = int(edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        for (int at = 0; at < length; ++at)
+            all += char(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at));
+        return all;
+    };
+    Edit whole;
+    whole.setWholeText(colouringSample);
+    whole.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+    const QByteArray expected = styles(whole);
+
+    for (int step : {1, 7, 40}) {
+        Edit pieces;
+        pieces.setWholeText(colouringSample);
+        const int length = int(pieces.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        for (int end = step; end < length + step; end += step)
+            pieces.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, std::min(end, length));
+        QCOMPARE(styles(pieces), expected);
+    }
 }
 
 void TstXmlColouring::aChosenFontKeepsTheItalicStyles()

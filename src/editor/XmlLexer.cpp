@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QPalette>
 
+#include <algorithm>
+
 using namespace XmlScanner;
 
 namespace {
@@ -49,26 +51,28 @@ const char *XmlLexer::wordCharacters() const
     return "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
 }
 
+// Styles from the start of the line that holds `start` up to `end`, which
+// may fall inside a line: a long one-line page is scanned only as far as it is shown.
 void XmlLexer::styleText(int start, int end)
 {
     QsciScintilla *sci = editor();
     if (!sci || end <= start)
         return;
     const long first = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
-    const long last = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end - 1);
-    State state = first > 0 ? State(sci->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, first - 1)) : 0;
     const long from = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, first);
-    const long to = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, last + 1);
+    State state = first > 0 ? State(sci->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, first - 1)) : 0;
     // Direct access to the buffer; nothing edits it while styling runs.
     const auto *text = reinterpret_cast<const char *>(
-        sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
-    QByteArray tokens(to - from, Text);
-    long lineStart = from;
-    for (long line = first; line <= last; ++line) {
-        const long lineEnd = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
+        sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, from, end - from));
+    QByteArray tokens(end - from, Text);
+    for (long line = first, lineStart = from; lineStart < end; ++line) {
+        const long nextLine = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
+        const long lineEnd = nextLine > lineStart ? std::min<long>(nextLine, end) : end;
         const QByteArrayView lineText(text + (lineStart - from), lineEnd - lineStart);
         state = scan(lineText, state, tokens.data() + (lineStart - from));
-        sci->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, state);
+        // Only a whole line tells where the next one starts.
+        if (nextLine <= end)
+            sci->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, state);
         lineStart = lineEnd;
     }
     sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, from);
