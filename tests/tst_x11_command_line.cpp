@@ -16,7 +16,7 @@ private slots:
     void parse();
     void programAnswers_data();
     void programAnswers();
-    void aFileNamedWithADashOpensAfterDoubleDash();
+    void aDashNameAfterDoubleDashStartsTheEditor();
 };
 
 void TstCommandLine::parse_data()
@@ -99,7 +99,7 @@ void TstCommandLine::programAnswers()
         QVERIFY2(err.contains(error), qPrintable(err));
 }
 
-void TstCommandLine::aFileNamedWithADashOpensAfterDoubleDash()
+void TstCommandLine::aDashNameAfterDoubleDashStartsTheEditor()
 {
     ProgramRunner runner;
     QProcess &program = runner.start({QStringLiteral("--no-splash"), QStringLiteral("--"), QStringLiteral("-page.wml")});
