@@ -32,6 +32,8 @@ void TstCommandLine::parse_data()
     QTest::newRow("a file, then no splash") << QStringList{"x.wml", "--no-splash"} << false << "x.wml" << -1;
     QTest::newRow("dash name after --") << QStringList{"--no-splash", "--", "-page.wml"} << false << "-page.wml" << -1;
     QTest::newRow("option name after --") << QStringList{"--", "--help"} << true << "--help" << -1;
+    QTest::newRow("Qt's own options") << QStringList{"-platform", "offscreen", "-style=fusion", "-reverse", "x.wml"}
+                                      << true << "x.wml" << -1;
     QTest::newRow("help") << QStringList{"--help"} << true << QString() << 0;
     QTest::newRow("short help") << QStringList{"-h"} << true << QString() << 0;
     QTest::newRow("version") << QStringList{"--version"} << true << QString() << 0;

@@ -21,6 +21,31 @@ const char usage[] =
     "Arguments:\n"
     "  file           A WML file to open.\n";
 
+// The options Qt's application object takes for itself (QGuiApplication and
+// QApplication, X11 included), accepted here and left to it.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
+    {"reverse", false}, {"session", true}, {"display", true}, {"name", true}, {"title", true},
+    {"visual", true}, {"geometry", true}, {"style", true}, {"stylesheet", true}, {"widgetcount", false},
+    {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+void acceptQtOptions(QCommandLineParser &parser)
+{
+    for (const QtOption &qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -32,6 +57,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption noSplash(QStringLiteral("no-splash"));
     parser.addOptions({help, version, noSplash});
+    acceptQtOptions(parser);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
