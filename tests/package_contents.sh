@@ -31,7 +31,7 @@ deb=$(echo package/tavrena_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort >packaged
 diff -u expected packaged
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libqscintilla2-qt6 qt6-qpa-plugins libqt6svg6 fonts-liberation2; do
+for needed in libqt6gui6 libqt6widgets6 libqt6printsupport6 libqscintilla2-qt6 libqt6svg6 fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 echo "package $(basename "$deb") holds ${#expected[@]} files; depends: $depends"
