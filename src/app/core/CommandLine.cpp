@@ -10,12 +10,15 @@ constexpr int usageError = 2;
 
 const char usage[] =
     "Usage: tavrena [options] [--] [file]\n"
+    "       tavrena --check [--max-deck-bytes N] [--format text|json] FILE...\n"
     "Tavrena, an editor for WML pages.\n"
     "\n"
     "Options:\n"
     "  -h, --help     Show this help and exit.\n"
     "  -v, --version  Show the version and exit.\n"
     "  --no-splash    Skip the four-second splash wait (for scripts and benchmarks).\n"
+    "  --check        Check WML 1.2 files without a window; exit code 0 (no errors),\n"
+    "                 1 (errors found) or 2 (a file could not be read, or a usage error).\n"
     "  --             End of options: what follows is a file name, even one starting with \"-\".\n"
     "\n"
     "Arguments:\n"

@@ -13,7 +13,7 @@ std::string_view view(QByteArrayView utf8) { return {utf8.data(), std::size_t(ut
 void scan(std::string_view text, ProblemList &problems)
 {
     WmlValidator validator(problems);
-    XmlScanner(text, validator, problems).run();
+    DeckScanner(text, validator, problems).run();
     validator.finish(qsizetype(text.size()));
 }
 

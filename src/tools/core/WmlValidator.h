@@ -1,7 +1,7 @@
 #pragma once
 
 #include "markup/core/WmlSchema.h"
-#include "tools/core/XmlScanner.h"
+#include "tools/core/DeckScanner.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 
 #include "markup/core/WmlSchema.h"
 #include "tools/core/ProblemList.h"
-#include "tools/core/XmlScanner.h"
+#include "tools/core/DeckScanner.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "tools/core/XmlScanner.h"
+#include "tools/core/DeckScanner.h"
 
 bool isNameStart(unsigned char c)
 {
@@ -19,12 +19,12 @@ bool isSpace(char c)
 
 } // namespace
 
-XmlScanner::XmlScanner(std::string_view text, XmlHandler &handler, ProblemList &problems)
+DeckScanner::DeckScanner(std::string_view text, XmlHandler &handler, ProblemList &problems)
     : m_text(text), m_handler(handler), m_problems(problems)
 {
 }
 
-void XmlScanner::run()
+void DeckScanner::run()
 {
     while (!atEnd()) {
         const qsizetype start = m_pos;
@@ -37,12 +37,12 @@ void XmlScanner::run()
     }
 }
 
-void XmlScanner::syntax(qsizetype offset, qsizetype length, const QString &message)
+void DeckScanner::syntax(qsizetype offset, qsizetype length, const QString &message)
 {
     m_problems.error(ProblemKind::Syntax, offset, length, message);
 }
 
-void XmlScanner::markup()
+void DeckScanner::markup()
 {
     if (at("<!--"))
         return comment();
@@ -63,7 +63,7 @@ void XmlScanner::markup()
 
 // The body of a construct opened by `open` at the current place and ended by
 // `close`; reports it unclosed (and ends the scan) when there is no end.
-bool XmlScanner::enclosed(std::string_view open, std::string_view close, const QString &unclosed, std::string_view &body)
+bool DeckScanner::enclosed(std::string_view open, std::string_view close, const QString &unclosed, std::string_view &body)
 {
     const qsizetype start = m_pos;
     const qsizetype from = m_pos + qsizetype(open.size());
@@ -78,13 +78,13 @@ bool XmlScanner::enclosed(std::string_view open, std::string_view close, const Q
     return true;
 }
 
-void XmlScanner::comment()
+void DeckScanner::comment()
 {
     std::string_view body;
     enclosed("<!--", "-->", QStringLiteral("Комментарий не закрыт знаками -->"), body);
 }
 
-void XmlScanner::cdata()
+void DeckScanner::cdata()
 {
     const qsizetype from = m_pos + 9;
     std::string_view body;
@@ -92,7 +92,7 @@ void XmlScanner::cdata()
         m_handler.text(body, from, true);
 }
 
-void XmlScanner::declaration()
+void DeckScanner::declaration()
 {
     const qsizetype start = m_pos;
     if (!at("<!DOCTYPE")) {
@@ -129,13 +129,13 @@ void XmlScanner::declaration()
     m_handler.doctype(doctype);
 }
 
-void XmlScanner::processingInstruction()
+void DeckScanner::processingInstruction()
 {
     std::string_view body;
     enclosed("<?", "?>", QStringLiteral("Инструкция «<?» не закрыта знаками ?>"), body);
 }
 
-void XmlScanner::endTag()
+void DeckScanner::endTag()
 {
     const qsizetype start = m_pos;
     m_pos += 2;
@@ -153,7 +153,7 @@ void XmlScanner::endTag()
     m_handler.endTag(tagName, start);
 }
 
-void XmlScanner::startTag()
+void DeckScanner::startTag()
 {
     m_tag.offset = m_pos;
     m_tag.attributes.clear();
@@ -189,7 +189,7 @@ void XmlScanner::startTag()
     m_handler.startTag(m_tag);
 }
 
-bool XmlScanner::attribute(XmlTag &tag)
+bool DeckScanner::attribute(XmlTag &tag)
 {
     XmlAttribute a;
     a.nameOffset = m_pos;
@@ -231,19 +231,19 @@ bool XmlScanner::attribute(XmlTag &tag)
     return true;
 }
 
-void XmlScanner::skipPast(char c)
+void DeckScanner::skipPast(char c)
 {
     const auto found = m_text.find(c, std::size_t(m_pos));
     m_pos = found == std::string_view::npos ? size() : qsizetype(found) + 1;
 }
 
-void XmlScanner::skipSpace()
+void DeckScanner::skipSpace()
 {
     while (!atEnd() && isSpace(m_text[m_pos]))
         ++m_pos;
 }
 
-std::string_view XmlScanner::name()
+std::string_view DeckScanner::name()
 {
     const qsizetype start = m_pos;
     if (!atEnd() && isNameStart(static_cast<unsigned char>(m_text[m_pos]))) {

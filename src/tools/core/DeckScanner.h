@@ -41,10 +41,10 @@ public:
     virtual void doctype(const XmlDoctype &doctype) = 0;
 };
 
-class XmlScanner
+class DeckScanner
 {
 public:
-    XmlScanner(std::string_view text, XmlHandler &handler, ProblemList &problems);
+    DeckScanner(std::string_view text, XmlHandler &handler, ProblemList &problems);
     void run();
 
 private:
