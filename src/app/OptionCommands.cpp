@@ -1,12 +1,23 @@
 #include "app/OptionCommands.h"
 
-#include "editor/TMain.h"
+#include "platform/DesktopAssociation.h"
+#include "platform/Messages.h"
 
-OptionCommands::OptionCommands(TMain &main) : QObject(&main), m_main(main)
+#include <QCoreApplication>
+
+OptionCommands::OptionCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
 {
-    main.bind("wml3", this, &OptionCommands::wml3Click);
+    workbench.bind("wml3", this, &OptionCommands::toggleAssociation);
 }
 
-void OptionCommands::wml3Click()
+void OptionCommands::toggleAssociation()
 {
+    // The checkable item has already flipped its check mark; it keeps the new
+    // state even when the association cannot be written.
+    if (!m_wb.action("wml3")->isChecked()) {
+        DesktopAssociation::disable();
+        return;
+    }
+    if (const auto failed = DesktopAssociation::enable(QCoreApplication::applicationFilePath()))
+        Messages::error(m_wb.window, QStringLiteral("Failed to set data for '%1'").arg(*failed));
 }

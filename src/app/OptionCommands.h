@@ -1,19 +1,21 @@
 #pragma once
 
+#include "editor/Workbench.h"
+
 #include <QObject>
 
-class TMain;
-
-// The association option.
+// The association option: the check mark of "Ассоциировать с *.wml" and
+// whether the desktop opens WML pages with this program.
 class OptionCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit OptionCommands(TMain &main);
+    explicit OptionCommands(const Workbench &workbench);
 
-    void wml3Click();
+    // Flips the check mark and at once makes the desktop association follow it.
+    void toggleAssociation();
 
 private:
-    TMain &m_main;
+    Workbench m_wb;
 };
