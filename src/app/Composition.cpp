@@ -62,7 +62,7 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     m_editing = new EditCommands(m_workbench);
     m_printing = new PrintCommands(m_workbench, [this] { return m_documents->state().currentFile(); });
     m_inserting = new InsertCommands(m_workbench);
-    m_tools = new ToolCommands(m_workbench);
+    m_tools = new ToolCommands(m_workbench, m_documents->state());
     m_options = new OptionCommands(m_workbench);
     // The association's check mark comes from the settings; the desktop is not touched now.
     if (!m_settingsPath.isEmpty())

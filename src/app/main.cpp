@@ -7,6 +7,7 @@
 #include "editor/TMain.h"
 #include "platform/Messages.h"
 #include "platform/QtTranslations.h"
+#include "tools/PreviewEngine.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     if (SingleInstance::IsAlreadyRunning())
         return 0;
 
+    PreviewEngine::prepare();
     QApplication app(argc, argv);
     QApplication::setApplicationName(Messages::applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("0.6"));

@@ -4,13 +4,15 @@
 
 #include <QObject>
 
+class DocumentState;
+
 // Code check, preview, file information, help and About.
 class ToolCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ToolCommands(const Workbench &workbench);
+    ToolCommands(const Workbench &workbench, const DocumentState &document);
 
     void showFileInfo();
     void checkCode();
@@ -21,4 +23,5 @@ public:
 
 private:
     Workbench m_wb;
+    const DocumentState &m_document;
 };

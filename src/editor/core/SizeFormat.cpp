@@ -37,11 +37,16 @@ QString kilobytes(qint64 length, const QString &decimalPoint)
     return text;
 }
 
-QString panelText(qint64 length, const QString &decimalPoint)
+QString amount(qint64 length, const QString &decimalPoint)
 {
     if (length >= 1024)
-        return QStringLiteral("Размер файла: ") + kilobytes(length, decimalPoint) + QStringLiteral(" кб");
-    return QStringLiteral("Размер файла: ") + QString::number(length) + QStringLiteral(" байт");
+        return kilobytes(length, decimalPoint) + QStringLiteral(" кб");
+    return QString::number(length) + QStringLiteral(" байт");
+}
+
+QString panelText(qint64 length, const QString &decimalPoint)
+{
+    return QStringLiteral("Размер файла: ") + amount(length, decimalPoint);
 }
 
 } // namespace SizeFormat

@@ -9,7 +9,9 @@ namespace SizeFormat {
 // at most three significant digits: trailing zeros and a trailing separator
 // dropped, and from 1000 kilobytes on an exponent ("5,12E4").
 QString kilobytes(qint64 length, const QString &decimalPoint);
-// "Размер файла: " + length + " байт", or the kilobytes + " кб" from 1024 on.
+// length + " байт", or the kilobytes + " кб" from 1024 on.
+QString amount(qint64 length, const QString &decimalPoint);
+// "Размер файла: " + the amount.
 QString panelText(qint64 length, const QString &decimalPoint);
 
 } // namespace SizeFormat

@@ -77,15 +77,22 @@ ReadResult read(const QString &path, const std::function<void(qsizetype)> &begin
 
 bool write(const QString &path, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, QString *error)
 {
+    return write(path, {}, text, encoding, lineBreak, error);
+}
+
+bool write(const QString &path, QByteArrayView prefix, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
+           QString *error)
+{
     // QSaveFile follows a symbolic link and gives the new file the old one's permissions.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    const bool written = TextEncoder::encode(text, encoding, lineBreak, [&file](QByteArrayView piece) {
-        return file.write(piece.data(), piece.size()) == piece.size();
-    });
+    const bool written = file.write(prefix.data(), prefix.size()) == prefix.size()
+        && TextEncoder::encode(text, encoding, lineBreak, [&file](QByteArrayView piece) {
+               return file.write(piece.data(), piece.size()) == piece.size();
+           });
     if (!written || !file.commit()) {
         *error = file.errorString();
         file.cancelWriting();

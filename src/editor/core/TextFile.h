@@ -30,5 +30,8 @@ ReadResult read(const QString &path, const std::function<void(qsizetype size)> &
 // A symbolic link is followed to its target, and the old file's permissions
 // are kept. On failure `error` gets the system's reason.
 bool write(const QString &path, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, QString *error);
+// The same with `prefix` written as it is before the text.
+bool write(const QString &path, QByteArrayView prefix, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
+           QString *error);
 
 } // namespace TextFile

@@ -1,0 +1,41 @@
+#include "tools/core/PreviewFile.h"
+
+#include "editor/core/TextFile.h"
+
+#include <QDir>
+
+namespace PreviewFile {
+
+QByteArray styleBlock()
+{
+    return QByteArrayLiteral("<STYLE>\r\nBODY {\r\nFONT-SIZE: 8pt;\r\nFONT-FAMILY: Arial}\r\n</STYLE>\r\n");
+}
+
+QStringList folders(const QString &executableFolder, const QString &cacheHome)
+{
+    return {executableFolder, cacheHome + QStringLiteral("/tavrena")};
+}
+
+Written write(const QStringList &folders, QByteArrayView editorText, TextEncoding encoding)
+{
+    Written attempt;
+    for (const QString &folder : folders) {
+        attempt = {};
+        attempt.path = QDir(folder).filePath(fileName);
+        if (!QDir().mkpath(folder))
+            attempt.error = QStringLiteral("Cannot create folder \"%1\".").arg(folder);
+        else
+            attempt.ok = TextFile::write(attempt.path, styleBlock(), editorText, encoding, LineBreak::CrLf,
+                                         &attempt.error);
+        if (attempt.ok)
+            break;
+    }
+    return attempt;
+}
+
+QByteArray charset(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? QByteArrayLiteral("UTF-8") : QByteArrayLiteral("windows-1251");
+}
+
+} // namespace PreviewFile
