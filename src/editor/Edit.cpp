@@ -2,10 +2,13 @@
 
 #include "editor/EditAccessibility.h"
 #include "editor/XmlLexer.h"
+#include "editor/core/Utf8Units.h"
 
-#include <QAccessible>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QDebug>
+#include <QPalette>
 
 namespace {
 
@@ -44,6 +47,16 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SendScintilla(SCI_SETHSCROLLBAR, 0);
 
+    // Scintilla paints in its own colours, whatever the palette says; one
+    // palette for an active and an inactive window spares a repaint of the
+    // whole text each time a message box comes and goes.
+    QPalette pal = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        pal.setBrush(QPalette::Inactive, r, pal.brush(QPalette::Active, r));
+    }
+    setPalette(pal);
+
     setAutoIndent(true);
     setIndentationsUseTabs(false);
     setTabIndents(true);
@@ -51,11 +64,25 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
     // Logarithmic index <-> position lookups, however long the document.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    // Keep the laid-out lines of the whole screen, not only the caret's: a
+    // repaint (a message box closing, a scroll back) then only draws.
+    SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 
-    EditAccessibility::install();
+    EditAccessibility::attach(this);
+    if (qEnvironmentVariableIsSet("TAV_DEBUG_PAINT")) {
+        struct F : QObject { bool eventFilter(QObject *o, QEvent *e) override { if (e->type() == QEvent::Paint) qWarning() << "paint" << o->objectName() << static_cast<QPaintEvent*>(e)->region(); if (e->type()==QEvent::UpdateRequest||e->type()==QEvent::FocusIn||e->type()==QEvent::FocusOut||e->type()==QEvent::WindowActivate||e->type()==QEvent::WindowDeactivate||e->type()==QEvent::ActivationChange) qWarning() << "ev" << o << e->type(); return false; } };
+        auto *f = new F; f->setParent(this); viewport()->installEventFilter(f); installEventFilter(f);
+    }
     m_normalEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &Edit::onModified);
-    connect(this, &QsciScintilla::cursorPositionChanged, this, &Edit::onCaretMoved);
+    // QScintilla's own caret report counts the caret's column byte by byte
+    // from the line start on every move, which in a long line costs more than
+    // the keystroke itself; the editor reports the move without it.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & SC_UPDATE_SELECTION)
+            onCaretMoved();
+    });
     connect(this, &QsciScintilla::selectionChanged, this, &Edit::caretMoved);
     connect(this, &QsciScintilla::modificationChanged, this, &Edit::reportModified);
 }
@@ -132,19 +159,54 @@ int Edit::characterCount() const
     return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETLENGTH)));
 }
 
+// Through the line character index: the line's start index, then the units
+// counted within the line, so the cost is the column, not the position.
 int Edit::indexFromPosition(int position) const
 {
-    return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, 0, position));
+    const long length = SendScintilla(SCI_GETLENGTH);
+    position = static_cast<int>(qBound(0L, static_cast<long>(position), length));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    return static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16))
+        + unitsBetween(lineStart, position);
 }
 
 int Edit::positionFromIndex(int index) const
 {
-    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
     if (index <= 0)
         return 0;
-    const int position = static_cast<int>(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0, index));
-    // Scintilla answers 0 for an index beyond the end instead of clamping.
-    return position == 0 ? length : position;
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, index, SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineEnd = SendScintilla(SCI_POSITIONFROMLINE, line + 1);
+    long units = index - SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    // The line's text in at most two pieces, either side of the buffer's gap, so none is moved.
+    const long gap = qBound(lineStart, SendScintilla(SCI_GETGAPPOSITION), lineEnd);
+    long position = lineStart;
+    for (const long end : {gap, lineEnd}) {
+        if (position >= end)
+            continue;
+        const char *text = rangePointer(position, end);
+        const long bytes = Utf8Units::bytesForUtf16(text, end - position, units);
+        units -= Utf8Units::utf16Length(text, bytes);
+        position += bytes;
+        if (position < end)
+            break;
+    }
+    return static_cast<int>(position);
+}
+
+const char *Edit::rangePointer(long start, long end) const
+{
+    return reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+}
+
+int Edit::unitsBetween(long start, long end) const
+{
+    if (end <= start)
+        return 0;
+    const long gap = qBound(start, SendScintilla(SCI_GETGAPPOSITION), end);
+    return static_cast<int>(Utf8Units::utf16Length(rangePointer(start, gap), gap - start)
+                            + Utf8Units::utf16Length(rangePointer(gap, end), end - gap));
 }
 
 int Edit::caretIndex() const
@@ -182,12 +244,10 @@ int Edit::caretLine() const
 int Edit::caretColumn() const
 {
     const long position = SendScintilla(SCI_GETCURRENTPOS);
-    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const int chars = static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, lineStart, position));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
     const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
                                                             SendScintilla(SCI_GETMAINSELECTION)));
-    return chars + virtualSpace + 1;
+    return unitsBetween(SendScintilla(SCI_POSITIONFROMLINE, line), position) + virtualSpace + 1;
 }
 
 void Edit::replaceSelection(const QString &text)
@@ -253,19 +313,17 @@ void Edit::onModified(int, int type, const char *, int, int, int, int, int, int,
 }
 
 // Text notifications are held back while the program replaces text and
-// while a key, input-method or drop event is handled, unless an assistive
-// technology listens: QScintilla answers each one for accessibility by
-// counting the characters from the start of the text to the edit, so in a
-// long document every keystroke would cost time in proportion to its
-// position. The "before" notifications, which describe the same change, still
-// come; textChanged() and linesChanged() are raised once at the end.
+// while a key, input-method or drop event is handled: QScintilla answers each
+// one for accessibility by counting the characters from the start of the text
+// to the edit, so in a long document every keystroke would cost time in
+// proportion to its position. The "before" notifications, which describe the
+// same change, still come (EditAccessibility reports them to assistive
+// technology); textChanged() and linesChanged() are raised once at the end.
 void Edit::beginQuiet()
 {
     if (m_quietDepth++ > 0)
         return;
-    m_quiet = !QAccessible::isActive();
-    if (!m_quiet)
-        return;
+    m_quiet = true;
     m_quietChanged = false;
     m_quietLines = lines();
     constexpr long textNotifications = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
@@ -305,6 +363,25 @@ void Edit::keyPressEvent(QKeyEvent *event)
     userEdit([&] { QsciScintilla::keyPressEvent(event); });
     // Scintilla reports caret moves when it next repaints; the line check must not wait for that.
     checkCaretLine();
+}
+
+// When only the active window changes (a message box comes and goes),
+// Scintilla is told of the focus, and just the frame is repainted: QWidget
+// would repaint the whole text, twice for each box.
+void Edit::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        return QsciScintilla::focusInEvent(event);
+    SendScintilla(SCI_SETFOCUS, 1UL);
+    update(QRegion(rect()).subtracted(viewport()->geometry()));
+}
+
+void Edit::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        return QsciScintilla::focusOutEvent(event);
+    SendScintilla(SCI_SETFOCUS, 0UL);
+    update(QRegion(rect()).subtracted(viewport()->geometry()));
 }
 
 void Edit::mouseReleaseEvent(QMouseEvent *event)
