@@ -2,12 +2,9 @@
 
 #include "editor/EditAccessibility.h"
 #include "editor/XmlLexer.h"
-#include "editor/core/Utf8Units.h"
 
 #include <QFont>
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QDebug>
 #include <QPalette>
 
 namespace {
@@ -69,19 +66,19 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 
     EditAccessibility::attach(this);
-    if (qEnvironmentVariableIsSet("TAV_DEBUG_PAINT")) {
-        struct F : QObject { bool eventFilter(QObject *o, QEvent *e) override { if (e->type() == QEvent::Paint) qWarning() << "paint" << o->objectName() << static_cast<QPaintEvent*>(e)->region(); if (e->type()==QEvent::UpdateRequest||e->type()==QEvent::FocusIn||e->type()==QEvent::FocusOut||e->type()==QEvent::WindowActivate||e->type()==QEvent::WindowDeactivate||e->type()==QEvent::ActivationChange) qWarning() << "ev" << o << e->type(); return false; } };
-        auto *f = new F; f->setParent(this); viewport()->installEventFilter(f); installEventFilter(f);
-    }
     m_normalEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &Edit::onModified);
     // QScintilla's own caret report counts the caret's column byte by byte
     // from the line start on every move, which in a long line costs more than
     // the keystroke itself; the editor reports the move without it.
     disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & SC_UPDATE_SELECTION)
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        // Typing moves the caret without a selection update: compare positions.
+        const long position = SendScintilla(SCI_GETCURRENTPOS);
+        if (position != m_reportedCaret) {
+            m_reportedCaret = position;
             onCaretMoved();
+        }
     });
     connect(this, &QsciScintilla::selectionChanged, this, &Edit::caretMoved);
     connect(this, &QsciScintilla::modificationChanged, this, &Edit::reportModified);
@@ -159,56 +156,6 @@ int Edit::characterCount() const
     return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETLENGTH)));
 }
 
-// Through the line character index: the line's start index, then the units
-// counted within the line, so the cost is the column, not the position.
-int Edit::indexFromPosition(int position) const
-{
-    const long length = SendScintilla(SCI_GETLENGTH);
-    position = static_cast<int>(qBound(0L, static_cast<long>(position), length));
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    return static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16))
-        + unitsBetween(lineStart, position);
-}
-
-int Edit::positionFromIndex(int index) const
-{
-    if (index <= 0)
-        return 0;
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, index, SC_LINECHARACTERINDEX_UTF16);
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineEnd = SendScintilla(SCI_POSITIONFROMLINE, line + 1);
-    long units = index - SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
-    // The line's text in at most two pieces, either side of the buffer's gap, so none is moved.
-    const long gap = qBound(lineStart, SendScintilla(SCI_GETGAPPOSITION), lineEnd);
-    long position = lineStart;
-    for (const long end : {gap, lineEnd}) {
-        if (position >= end)
-            continue;
-        const char *text = rangePointer(position, end);
-        const long bytes = Utf8Units::bytesForUtf16(text, end - position, units);
-        units -= Utf8Units::utf16Length(text, bytes);
-        position += bytes;
-        if (position < end)
-            break;
-    }
-    return static_cast<int>(position);
-}
-
-const char *Edit::rangePointer(long start, long end) const
-{
-    return reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-}
-
-int Edit::unitsBetween(long start, long end) const
-{
-    if (end <= start)
-        return 0;
-    const long gap = qBound(start, SendScintilla(SCI_GETGAPPOSITION), end);
-    return static_cast<int>(Utf8Units::utf16Length(rangePointer(start, gap), gap - start)
-                            + Utf8Units::utf16Length(rangePointer(gap, end), end - gap));
-}
-
 int Edit::caretIndex() const
 {
     return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETCURRENTPOS)));
@@ -239,15 +186,6 @@ int Edit::caretLine() const
 {
     const long position = SendScintilla(SCI_GETCURRENTPOS);
     return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
-}
-
-int Edit::caretColumn() const
-{
-    const long position = SendScintilla(SCI_GETCURRENTPOS);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
-    const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
-                                                            SendScintilla(SCI_GETMAINSELECTION)));
-    return unitsBetween(SendScintilla(SCI_POSITIONFROMLINE, line), position) + virtualSpace + 1;
 }
 
 void Edit::replaceSelection(const QString &text)

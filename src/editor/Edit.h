@@ -93,6 +93,7 @@ private:
     bool m_pendingChange = false;
     int m_editedLine = -1;          // line the user last typed on, for trailing-space trimming
     int m_caretLine = 0;
+    long m_reportedCaret = 0;       // caret position last reported by caretMoved()
     // While text notifications are held back (see beginQuiet).
     int m_quietDepth = 0;
     bool m_quiet = false;
