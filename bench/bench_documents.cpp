@@ -8,6 +8,7 @@
 #include "editor/DocumentCommands.h"
 #include "editor/Edit.h"
 #include "editor/StatusMonitor.h"
+#include "app/Composition.h"
 #include "editor/TMain.h"
 #include "editor/core/Encoding.h"
 #include "platform/DocumentFilePicker.h"
@@ -113,11 +114,11 @@ void writeFile(const QString &path, const QByteArray &data)
 }
 
 struct Window {
-    TMain main;
+    Composition program;
+    TMain &main = program.window();
     explicit Window(const QString &path)
     {
-        main.createForms();
-        main.documentCommands()->setFilePicker(std::make_unique<FixedPicker>(path));
+        program.documents().setFilePicker(std::make_unique<FixedPicker>(path));
         main.show();
         QCoreApplication::processEvents();
     }
@@ -210,7 +211,7 @@ void typing(benchmark::State &state, const QString &path, bool warning, bool atE
         });
         closer.start(0);
     } else {
-        QObject::disconnect(w.main.editor(), &Edit::changed, w.main.documentCommands()->statusMonitor(), nullptr);
+        QObject::disconnect(w.main.editor(), &Edit::changed, w.program.documents().statusMonitor(), nullptr);
     }
     Edit *edit = prepareTyping(w, atEnd);
     int n = 0;
@@ -378,7 +379,7 @@ int peakMemoryRun(const QString &report, const QString &path)
     Window w(path);
     const double start = maxResidentMegabytes();
     w.open();
-    QObject::disconnect(w.main.editor(), &Edit::changed, w.main.documentCommands()->statusMonitor(), nullptr);
+    QObject::disconnect(w.main.editor(), &Edit::changed, w.program.documents().statusMonitor(), nullptr);
     Edit *edit = prepareTyping(w);
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &backspace);

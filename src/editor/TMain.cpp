@@ -1,34 +1,15 @@
 #include "editor/TMain.h"
 
-#include "app/OptionCommands.h"
-#include "editor/DocumentCommands.h"
 #include "editor/Edit.h"
-#include "editor/EditCommands.h"
+#include "editor/StatusPanels.h"
 #include "editor/core/Skeletons.h"
-#include "markup/InsertCommands.h"
-#include "markup/TButtonV.h"
-#include "markup/TComBox.h"
-#include "markup/TEvents.h"
-#include "markup/TField.h"
-#include "markup/TGipers.h"
-#include "markup/TLine.h"
-#include "markup/TPicture.h"
-#include "markup/TSim.h"
-#include "markup/TTable.h"
-#include "markup/TTimer.h"
 #include "platform/IconTheme.h"
-#include "tools/TAbout.h"
-#include "tools/TInfoFile.h"
-#include "tools/TViewW.h"
-#include "tools/TsError.h"
-#include "tools/ToolCommands.h"
 
-#include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QToolBar>
 
 using namespace CommandTable;
@@ -45,53 +26,25 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     m_edit->setWholeText(Skeletons::startupDocument());
 
     buildMenus();
-    m_generalBar = addToolBar(QString());
+    // Titled like their items under "Вид".
+    m_generalBar = addToolBar(action(QStringLiteral("N36"))->text());
     m_generalBar->setObjectName(QStringLiteral("bsSkinToolBar1"));
     buildToolbar(m_generalBar, CommandTable::generalToolbar(), 8);
     addToolBarBreak();
-    m_wmlBar = addToolBar(QString());
+    m_wmlBar = addToolBar(action(QStringLiteral("WML1"))->text());
     m_wmlBar->setObjectName(QStringLiteral("bsSkinToolBar2"));
     buildToolbar(m_wmlBar, CommandTable::wmlToolbar(), 10);
     buildPopup();
     buildStatusBar();
 
     resize(723, 512);
-
-    m_documents = new DocumentCommands(*this);
-    m_editing = new EditCommands(*this);
-    m_inserting = new InsertCommands(*this);
-    m_tools = new ToolCommands(*this);
-    m_options = new OptionCommands(*this);
 }
 
 TMain::~TMain() = default;
 
-void TMain::createForms()
+Workbench TMain::workbench(const Forms &forms)
 {
-    m_forms.viewW = new TViewW(this);
-    m_forms.timer = new TTimer(this);
-    m_forms.sim = new TSim(this);
-    m_forms.picture = new TPicture(this);
-    m_forms.infoFile = new TInfoFile(this);
-    m_forms.gipers = new TGipers(this);
-    m_forms.field = new TField(this);
-    m_forms.events = new TEvents(this);
-    m_forms.buttonV = new TButtonV(this);
-    m_forms.comBox = new TComBox(this);
-    m_forms.about = new TAbout(this);
-    m_forms.sError = new TsError(this);
-    m_forms.line = new TLine(this);
-    m_forms.table = new TTable(this);
-}
-
-QAction *TMain::action(const QString &name) const
-{
-    return m_actions.value(name);
-}
-
-QLabel *TMain::panel(int index) const
-{
-    return m_panels.value(index);
+    return {this, m_edit, m_generalBar, m_wmlBar, statusBar(), m_panels, &m_actions, &forms};
 }
 
 void TMain::buildMenus()
@@ -122,7 +75,7 @@ void TMain::buildMenus()
         item->setCheckable(row.flags & Checkable);
         item->setChecked(row.flags & Checked);
         item->setEnabled(!(row.flags & Disabled));
-        m_actions.insert(name, item);
+        m_actions.add(name, item);
     }
 }
 
@@ -135,7 +88,7 @@ QAction *TMain::makeTwin(const QString &name, const QString &text, const QString
     item->setCheckable(flags & Checkable);
     item->setChecked(flags & Checked);
     item->setEnabled(!(flags & Disabled));
-    m_actions.insert(name, item);
+    m_actions.add(name, item);
     if (QAction *twin = action(twinName)) {
         connect(item, &QAction::triggered, twin, [item, twin] {
             // The item has already flipped its own check mark; the twin's command decides.
@@ -159,7 +112,9 @@ void TMain::buildToolbar(QToolBar *bar, std::span<const ButtonRow> rows, int las
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ButtonRow &row = rows[i];
         if (!row.name) {
-            auto *divider = new QWidget(bar);
+            auto *divider = new QFrame(bar);
+            divider->setFrameShape(QFrame::VLine);
+            divider->setFrameShadow(QFrame::Sunken);
             divider->setFixedWidth(i + 1 == rows.size() ? lastDividerWidth : 8);
             bar->addWidget(divider);
             continue;
@@ -167,7 +122,7 @@ void TMain::buildToolbar(QToolBar *bar, std::span<const ButtonRow> rows, int las
         QAction *button = makeTwin(QString::fromLatin1(row.name), QString::fromUtf8(row.hint),
                                    QString::fromLatin1(row.twin), row.flags);
         button->setToolTip(button->text());
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(row.icon)));
+        button->setIcon(IconTheme::icon(row.icon));
         bar->addAction(button);
         if (QWidget *widget = bar->widgetForAction(button)) {
             widget->setObjectName(button->objectName());
@@ -185,7 +140,7 @@ void TMain::buildPopup()
         if (row.flags & Separator) {
             QAction *separator = m_popup->addSeparator();
             separator->setObjectName(name);
-            m_actions.insert(name, separator);
+            m_actions.add(name, separator);
             continue;
         }
         m_popup->addAction(makeTwin(name, QString::fromUtf8(row.caption), QString::fromLatin1(row.twin), row.flags));
@@ -198,66 +153,30 @@ void TMain::buildPopup()
 
 void TMain::buildStatusBar()
 {
-    struct Panel {
-        int width;
-        Qt::Alignment alignment;
-        const char *text;
-    };
-    static constexpr Panel panels[] = {
-        {60, Qt::AlignCenter, "   1:   1"},
-        {35, Qt::AlignCenter, ""},
-        {48, Qt::AlignCenter, "ANSI"},
-        {160, Qt::AlignLeft | Qt::AlignVCenter, ""},
-        {423, Qt::AlignLeft | Qt::AlignVCenter, ""},
-    };
-    QStatusBar *bar = statusBar();
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(20);
-    for (std::size_t i = 0; i < std::size(panels); ++i) {
-        auto *label = new QLabel(QString::fromLatin1(panels[i].text), bar);
-        label->setObjectName(QStringLiteral("StatusBar%1").arg(i));
-        label->setAlignment(panels[i].alignment);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        const bool last = i + 1 == std::size(panels);
-        if (last)
-            label->setMinimumWidth(panels[i].width);
-        else
-            label->setFixedWidth(panels[i].width);
-        bar->addWidget(label, last ? 1 : 0);
-        m_panels.append(label);
-    }
+    auto *bar = new StatusPanels(this);
+    setStatusBar(bar);
+    for (int i = 0; i < StatusPanels::count; ++i)
+        m_panels.append(bar->panel(i));
+}
+
+// The context menu of the menu bar and the toolbars offers what "Вид" offers,
+// with the same check marks.
+QMenu *TMain::createPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    for (const char *name : {"N36", "WML1", "N37", "N38"})
+        menu->addAction(action(QString::fromLatin1(name)));
+    return menu;
 }
 
 void TMain::showEvent(QShowEvent *event)
 {
-    if (!m_shown) {
-        m_shown = true;
+    if (!m_centred) {
+        m_centred = true;
         if (QScreen *screen = this->screen()) {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }
-        QMainWindow::showEvent(event);
-        m_documents->FormShow();
-        return;
     }
     QMainWindow::showEvent(event);
-}
-
-void TMain::closeEvent(QCloseEvent *event)
-{
-    if (m_documents->FormClose())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void TMain::dragEnterEvent(QDragEnterEvent *event)
-{
-    m_documents->dragEnter(event);
-}
-
-void TMain::dropEvent(QDropEvent *event)
-{
-    m_documents->drop(event);
 }
