@@ -22,6 +22,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -246,6 +248,69 @@ void BM_TypeLongLine(benchmark::State &state)
     typing(state, singleLinePath(sizeArgument(state)), false, true);
 }
 
+// The window path as the user meets it, in a real X window (QT_QPA_PLATFORM=xcb
+// under Xvfb; skipped on other platforms): from the open command until the
+// event loop has nothing left to do (the text drawn, the panels updated).
+bool onX(benchmark::State &state)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return true;
+    state.SkipWithError("needs a real X window: QT_QPA_PLATFORM=xcb under xvfb-run");
+    return false;
+}
+
+void settle()
+{
+    QEventLoop loop;
+    while (loop.processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+void BM_OpenInWindow(benchmark::State &state)
+{
+    if (!onX(state))
+        return;
+    const QString path = documentPath(sizeArgument(state), state.range(1));
+    Window w(path);
+    settle();
+    for (auto _ : state) {
+        w.main.action(QStringLiteral("N4"))->trigger();
+        settle();
+    }
+    setLabel(state);
+}
+
+// Presses the size warning's button once it shows, looking for it a bounded number of times.
+void closeWarningSoon(int tries = 50)
+{
+    QTimer::singleShot(0, [tries] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->buttons().value(0)->click();
+        else if (tries > 0)
+            closeWarningSoon(tries - 1);
+    });
+}
+
+// A character typed at the end of the page, the size warning shown and closed
+// by its button when the page is above the limit, each timed to the idle loop.
+void BM_TypeInWindow(benchmark::State &state)
+{
+    if (!onX(state))
+        return;
+    Window w(documentPath(sizeArgument(state), state.range(1)));
+    w.open();
+    closeWarningSoon();
+    Edit *edit = prepareTyping(w, true);
+    settle();
+    int n = 0;
+    for (auto _ : state) {
+        closeWarningSoon();
+        typeOne(edit, ++n);
+        settle();
+    }
+    setLabel(state);
+}
+
 // A screen reader listening: every accessibility event reaches it, and it
 // reads what a reader reads (the inserted or removed text, the line at the caret).
 void screenReader(QAccessibleEvent *event)
@@ -409,6 +474,8 @@ BENCHMARK(BM_OpenLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_TypeLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_TypeCharacterWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OpenInWindow)->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_TypeInWindow)->Args({0, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PeakMemory)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IdleCpu)->Args({0, 0})->Args({50, 0})->Args({50, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
