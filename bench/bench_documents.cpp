@@ -15,12 +15,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,6 +56,8 @@ QTemporaryDir &folder()
     return dir;
 }
 
+void writeFile(const QString &path, const QByteArray &data);
+
 // A WML page of cards with Russian paragraphs, `size` bytes in the chosen encoding.
 QString documentPath(qint64 size, bool utf8)
 {
@@ -82,10 +87,32 @@ QString documentPath(qint64 size, bool utf8)
     // Cut back to a whole line.
     data.truncate(data.lastIndexOf("\r\n") + 2);
     data += tail;
+    writeFile(path, data);
+    return path;
+}
+
+// The same page minified: one line of `size` bytes of UTF-8, no line breaks at all.
+QString singleLinePath(qint64 size)
+{
+    const QString path = folder().filePath(QStringLiteral("line-%1.wml").arg(size));
+    if (QFile::exists(path))
+        return path;
+    QFile source(documentPath(size + megabyte, true));
+    if (!source.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(source.fileName()));
+    QByteArray data = source.readAll().replace("\r\n", "");
+    // Cut back to the end of a tag.
+    data.truncate(data.lastIndexOf('>', size - 7) + 1);
+    data += "</wml>";
+    writeFile(path, data);
+    return path;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
         qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 struct Window {
@@ -158,11 +185,13 @@ void typeOne(Edit *edit, int n)
     QCoreApplication::processEvents();
 }
 
-Edit *prepareTyping(Window &w)
+// At the end of the text (as Ctrl+End leaves it) or in its middle.
+Edit *prepareTyping(Window &w, bool atEnd = false)
 {
     Edit *edit = w.main.editor();
     edit->setFocus();
-    edit->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2);
+    const long length = edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    edit->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, atEnd ? length : length / 2);
     QCoreApplication::processEvents();
     typeOne(edit, 0);  // the first edit in a region sets up the editor's structures there
     return edit;
@@ -172,9 +201,8 @@ Edit *prepareTyping(Window &w)
 // Above 64 KB each edit also brings the modal size warning, which waits for
 // the user: BM_TypeCharacter leaves it out, BM_TypeCharacterWithWarning shows
 // it and closes it at once.
-void typing(benchmark::State &state, bool warning)
+void typing(benchmark::State &state, const QString &path, bool warning, bool atEnd = false)
 {
-    const QString path = documentPath(sizeArgument(state), state.range(1));
     Window w(path);
     w.open();
     QTimer closer;
@@ -187,21 +215,158 @@ void typing(benchmark::State &state, bool warning)
     } else {
         QObject::disconnect(w.main.editor(), &Edit::changed, w.program.documents().statusMonitor(), nullptr);
     }
-    Edit *edit = prepareTyping(w);
+    Edit *edit = prepareTyping(w, atEnd);
     int n = 0;
     for (auto _ : state)
         typeOne(edit, ++n);
-    setLabel(state);
 }
 
 void BM_TypeCharacter(benchmark::State &state)
 {
-    typing(state, false);
+    typing(state, documentPath(sizeArgument(state), state.range(1)), false);
+    setLabel(state);
 }
 
 void BM_TypeCharacterWithWarning(benchmark::State &state)
 {
-    typing(state, true);
+    typing(state, documentPath(sizeArgument(state), state.range(1)), true);
+    setLabel(state);
+}
+
+// A page that is one long line (minified WML): opening it, and one character
+// typed at its end, where the caret column is largest.
+void BM_OpenLongLine(benchmark::State &state)
+{
+    Window w(singleLinePath(sizeArgument(state)));
+    for (auto _ : state)
+        w.open();
+    state.SetBytesProcessed(state.iterations() * sizeArgument(state));
+}
+
+void BM_TypeLongLine(benchmark::State &state)
+{
+    typing(state, singleLinePath(sizeArgument(state)), false, true);
+}
+
+// The window path as the user meets it, in a real X window (QT_QPA_PLATFORM=xcb
+// under Xvfb; skipped on other platforms): from the open command until the
+// event loop has nothing left to do (the text drawn, the panels updated).
+bool onX(benchmark::State &state)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return true;
+    state.SkipWithError("needs a real X window: QT_QPA_PLATFORM=xcb under xvfb-run");
+    return false;
+}
+
+void settle()
+{
+    QEventLoop loop;
+    while (loop.processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+void BM_OpenInWindow(benchmark::State &state)
+{
+    if (!onX(state))
+        return;
+    const QString path = documentPath(sizeArgument(state), state.range(1));
+    Window w(path);
+    settle();
+    for (auto _ : state) {
+        w.main.action(QStringLiteral("N4"))->trigger();
+        settle();
+    }
+    setLabel(state);
+}
+
+// Presses the size warning's button once it shows, looking for it a bounded number of times.
+void closeWarningSoon(int tries = 50)
+{
+    QTimer::singleShot(0, [tries] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->buttons().value(0)->click();
+        else if (tries > 0)
+            closeWarningSoon(tries - 1);
+    });
+}
+
+// A character typed at the end of the page, the size warning shown and closed
+// by its button when the page is above the limit, each timed to the idle loop.
+void BM_TypeInWindow(benchmark::State &state)
+{
+    if (!onX(state))
+        return;
+    Window w(documentPath(sizeArgument(state), state.range(1)));
+    w.open();
+    closeWarningSoon();
+    Edit *edit = prepareTyping(w, true);
+    settle();
+    int n = 0;
+    for (auto _ : state) {
+        closeWarningSoon();
+        typeOne(edit, ++n);
+        settle();
+    }
+    setLabel(state);
+}
+
+// A screen reader listening: every accessibility event reaches it, and it
+// reads what a reader reads (the inserted or removed text, the line at the caret).
+void screenReader(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    QAccessibleTextInterface *text = iface ? iface->textInterface() : nullptr;
+    if (!text)
+        return;
+    int start = 0, end = 0;
+    switch (event->type()) {
+    case QAccessible::TextCaretMoved:
+        benchmark::DoNotOptimize(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end));
+        break;
+    case QAccessible::TextInserted:
+        benchmark::DoNotOptimize(static_cast<QAccessibleTextInsertEvent *>(event)->textInserted().size());
+        break;
+    case QAccessible::TextRemoved:
+        benchmark::DoNotOptimize(static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved().size());
+        break;
+    default:
+        break;
+    }
+}
+
+// Assistive technology on for the life of the object: the platform's
+// accessibility bridge must be active (an X display, an accessibility bus and
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); the reader above takes the events.
+struct ReaderListening {
+    explicit ReaderListening(benchmark::State &state)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QAccessible::isActive() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        if (!QAccessible::isActive())
+            state.SkipWithError("no accessibility bridge: see the README for the command");
+        m_previous = QAccessible::installUpdateHandler(screenReader);
+    }
+    ~ReaderListening() { QAccessible::installUpdateHandler(m_previous); }
+    bool active() const { return QAccessible::isActive(); }
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+// Opening and typing (in the middle, with every status update) as above, with a screen reader listening.
+void BM_OpenWithReader(benchmark::State &state)
+{
+    ReaderListening reader(state);
+    if (reader.active())
+        BM_Open(state);
+}
+
+void BM_TypeCharacterWithReader(benchmark::State &state)
+{
+    ReaderListening reader(state);
+    if (reader.active())
+        BM_TypeCharacter(state);
 }
 
 // CPU time used while the program sits idle with the document open (the
@@ -305,6 +470,12 @@ BENCHMARK(BM_Open)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(BM_Save)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_TypeCharacter)->Args({0, 0})->Args({0, 1})->Apply(sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypeCharacterWithWarning)->Args({50, 0})->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OpenLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypeLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_TypeCharacterWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OpenInWindow)->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_TypeInWindow)->Args({0, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PeakMemory)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IdleCpu)->Args({0, 0})->Args({50, 0})->Args({50, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -298,8 +298,8 @@ private slots:
         QVERIFY(w.documents()->state().folderMarker().isEmpty());  // Save As leaves the marker
     }
 
-    // The real dialogs: made when first needed, with their titles and filters;
-    // the name typed is joined with the folder shown, and ".wml" appended.
+    // The real dialogs: built for each use and freed when closed, with their
+    // titles and filters; the name typed is joined with the folder shown, and ".wml" appended.
     void realDialogs()
     {
         Window w;
@@ -351,7 +351,7 @@ private slots:
         }, patience);
         w.run("N6");
         QCOMPARE(again.folder, m_dir.path());
-        QCOMPARE(w.main.findChildren<QFileDialog *>().size(), 1);
+        QVERIFY(w.main.findChildren<QFileDialog *>().isEmpty());
         QCOMPARE(w.documents()->state().currentFile(), path(QStringLiteral("page.wml")));
 
         Seen open;
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(open.filter, QStringLiteral("Поддерживаемые файлы (*.txt *.wml)"));
         QCOMPARE(open.mode, int(QFileDialog::AcceptOpen) * 10 + int(QFileDialog::ExistingFile));
         QCOMPARE(open.folder, QCoreApplication::applicationDirPath());
-        QCOMPARE(w.main.findChildren<QFileDialog *>().size(), 2);
+        QVERIFY(w.main.findChildren<QFileDialog *>().isEmpty());
     }
 
     // A save that fails leaves the old file, the document and the window as they were.

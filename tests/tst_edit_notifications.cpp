@@ -1,6 +1,5 @@
 // The editor's change notifications while QScintilla's per-edit text
-// notifications are held back for speed, and its accessible interface while
-// no assistive technology listens.
+// notifications are held back for speed, and its own accessible text interface.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
 
@@ -91,17 +90,49 @@ private slots:
         QCOMPARE(textChanged.count(), 1);
     }
 
-    // Without an assistive technology the editor's interface is a plain one
-    // (QScintilla's would count characters on every caret move).
-    void plainAccessibleInterface()
+    // The editor's own text interface counts in UTF-16 units (a character
+    // beyond the BMP is two, CR LF is two) without QScintilla's.
+    void textInterface()
     {
         DocumentWindow w;
+        const QString text = QStringLiteral("<p>Ж😀</p>\r\nвторая строка\r\n");
+        w.edit()->setWholeText(text);
         w.main.show();
-        QVERIFY(!QAccessible::isActive());
-        QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(w.edit());
-        QVERIFY(plain);
-        QVERIFY(!plain->textInterface());
-        QCOMPARE(plain->role(), QAccessible::EditableText);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.edit());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QAccessibleTextInterface *t = iface->textInterface();
+        QVERIFY(t);
+        QVERIFY(iface->editableTextInterface());
+        QCOMPARE(t->characterCount(), text.size());
+        QCOMPARE(t->text(0, t->characterCount()), text);
+        QCOMPARE(t->text(4, 6), QStringLiteral("😀"));
+        const int second = text.indexOf(u'в');
+        int start = -1, end = -1;
+        QCOMPARE(t->textAtOffset(second + 3, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("вторая строка\r\n"));
+        QCOMPARE(start, second);
+        QCOMPARE(end, text.size());
+        QCOMPARE(t->textBeforeOffset(second + 3, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("<p>Ж😀</p>\r\n"));
+        QCOMPARE(t->textAtOffset(second + 3, QAccessible::WordBoundary, &start, &end), QStringLiteral("вторая"));
+        QCOMPARE(t->textAfterOffset(3, QAccessible::CharBoundary, &start, &end), QStringLiteral("😀"));
+        QCOMPARE(start, 4);
+
+        t->setCursorPosition(6);
+        QCOMPARE(t->cursorPosition(), 6);
+        QCOMPARE(w.edit()->caretColumn(), 7);
+        t->setSelection(0, second, second + 6);
+        QCOMPARE(t->selectionCount(), 1);
+        t->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(second, second + 6));
+        QCOMPARE(w.edit()->selectedText(), QStringLiteral("вторая"));
+
+        // Edits through the interface are edits of the document.
+        auto *editable = iface->editableTextInterface();
+        editable->replaceText(second, second + 6, QStringLiteral("третья"));
+        editable->insertText(4, QStringLiteral("Я"));
+        QCOMPARE(t->text(0, t->characterCount()), QStringLiteral("<p>ЖЯ😀</p>\r\nтретья строка\r\n"));
     }
 };
 

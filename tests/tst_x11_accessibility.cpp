@@ -1,6 +1,7 @@
 // With an assistive technology listening (the AT-SPI bridge on a private
-// session bus), the editor offers QScintilla's full text interface, and
-// edits still report once each.
+// session bus), the editor offers its own text interface, reports each
+// edit with its changed range and each caret move, and edits still report
+// once each to the program.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
 
@@ -50,6 +51,70 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Ж<p>Текст</p>"));
         QCOMPARE(w.documents()->state().writtenLength(), 13);
+    }
+
+    // Typing, deleting and typing over a selection reach the assistive
+    // technology as insertions and removals at UTF-16 offsets, in order.
+    void editEvents()
+    {
+        DocumentWindow w;
+        const QString text = QStringLiteral("<p>😀Текст</p>\r\nвторая\r\n");
+        w.edit()->setWholeText(text);
+        w.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        const int at = text.indexOf(u'в') + 3;
+        w.edit()->setCaretIndex(at);
+        QCoreApplication::processEvents();
+
+        s_events.clear();
+        const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(record);
+        // Scintilla reports a caret move when it next paints, from the event loop.
+        const auto painted = [] { QTest::qWait(50); };
+        type(w.edit(), QStringLiteral("Ж"));
+        painted();
+        QTest::keyClick(w.edit(), Qt::Key_Backspace);
+        painted();
+        w.edit()->selectRange(at - 3, at);
+        painted();
+        type(w.edit(), QStringLiteral("Я"));
+        painted();
+        QAccessible::installUpdateHandler(bridge);
+
+        const QStringList expected = {
+            QStringLiteral("insert %1 Ж").arg(at),
+            QStringLiteral("caret %1").arg(at + 1),
+            QStringLiteral("remove %1 Ж").arg(at),
+            QStringLiteral("caret %1").arg(at),
+            QStringLiteral("remove %1 вто").arg(at - 3),
+            QStringLiteral("insert %1 Я").arg(at - 3),
+            QStringLiteral("caret %1").arg(at - 2),
+        };
+        QCOMPARE(s_events, expected);
+        QCOMPARE(w.edit()->text(), QStringLiteral("<p>😀Текст</p>\r\nЯрая\r\n"));
+    }
+
+private:
+    static inline QStringList s_events;
+    // Records the text events the editor sends, as a screen reader would receive them.
+    static void record(QAccessibleEvent *event)
+    {
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            auto *e = static_cast<QAccessibleTextInsertEvent *>(event);
+            s_events << QStringLiteral("insert %1 %2").arg(e->changePosition()).arg(e->textInserted());
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            auto *e = static_cast<QAccessibleTextRemoveEvent *>(event);
+            s_events << QStringLiteral("remove %1 %2").arg(e->changePosition()).arg(e->textRemoved());
+            break;
+        }
+        case QAccessible::TextCaretMoved:
+            s_events << QStringLiteral("caret %1").arg(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+            break;
+        default:
+            break;
+        }
     }
 };
 

@@ -5,9 +5,9 @@
 #include "editor/InsertionPoint.h"
 #include "editor/XmlLexer.h"
 
-#include <QAccessible>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPalette>
 
 namespace {
 
@@ -46,6 +46,16 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SendScintilla(SCI_SETHSCROLLBAR, 0);
 
+    // Scintilla paints in its own colours, whatever the palette says; one
+    // palette for an active and an inactive window spares a repaint of the
+    // whole text each time a message box comes and goes.
+    QPalette pal = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        pal.setBrush(QPalette::Inactive, r, pal.brush(QPalette::Active, r));
+    }
+    setPalette(pal);
+
     setAutoIndent(true);
     setIndentationsUseTabs(false);
     setTabIndents(true);
@@ -55,11 +65,25 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, SCMOD_ALT);
     // Logarithmic index <-> position lookups, however long the document.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    // Keep the laid-out lines of the whole screen, not only the caret's: a
+    // repaint (a message box closing, a scroll back) then only draws.
+    SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 
-    EditAccessibility::install();
+    EditAccessibility::attach(this);
     m_normalEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &Edit::onModified);
-    connect(this, &QsciScintilla::cursorPositionChanged, this, &Edit::onCaretMoved);
+    // QScintilla's own caret report counts the caret's column byte by byte
+    // from the line start on every move, which in a long line costs more than
+    // the keystroke itself; the editor reports the move without it.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        // Typing moves the caret without a selection update: compare positions.
+        const long position = SendScintilla(SCI_GETCURRENTPOS);
+        if (position != m_reportedCaret) {
+            m_reportedCaret = position;
+            onCaretMoved();
+        }
+    });
     connect(this, &QsciScintilla::selectionChanged, this, &Edit::caretMoved);
     connect(this, &QsciScintilla::modificationChanged, this, &Edit::reportModified);
 }
@@ -136,21 +160,6 @@ int Edit::characterCount() const
     return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETLENGTH)));
 }
 
-int Edit::indexFromPosition(int position) const
-{
-    return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, 0, position));
-}
-
-int Edit::positionFromIndex(int index) const
-{
-    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
-    if (index <= 0)
-        return 0;
-    const int position = static_cast<int>(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0, index));
-    // Scintilla answers 0 for an index beyond the end instead of clamping.
-    return position == 0 ? length : position;
-}
-
 int Edit::caretIndex() const
 {
     return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETCURRENTPOS)));
@@ -181,17 +190,6 @@ int Edit::caretLine() const
 {
     const long position = SendScintilla(SCI_GETCURRENTPOS);
     return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
-}
-
-int Edit::caretColumn() const
-{
-    const long position = SendScintilla(SCI_GETCURRENTPOS);
-    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const int chars = static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, lineStart, position));
-    const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
-                                                            SendScintilla(SCI_GETMAINSELECTION)));
-    return chars + virtualSpace + 1;
 }
 
 void Edit::replaceSelection(const QString &text)
@@ -258,19 +256,17 @@ void Edit::onModified(int, int type, const char *, int, int, int, int, int, int,
 }
 
 // Text notifications are held back while the program replaces text and
-// while a key, input-method or drop event is handled, unless an assistive
-// technology listens: QScintilla answers each one for accessibility by
-// counting the characters from the start of the text to the edit, so in a
-// long document every keystroke would cost time in proportion to its
-// position. The "before" notifications, which describe the same change, still
-// come; textChanged() and linesChanged() are raised once at the end.
+// while a key, input-method or drop event is handled: QScintilla answers each
+// one for accessibility by counting the characters from the start of the text
+// to the edit, so in a long document every keystroke would cost time in
+// proportion to its position. The "before" notifications, which describe the
+// same change, still come (EditAccessibility reports them to assistive
+// technology); textChanged() and linesChanged() are raised once at the end.
 void Edit::beginQuiet()
 {
     if (m_quietDepth++ > 0)
         return;
-    m_quiet = !QAccessible::isActive();
-    if (!m_quiet)
-        return;
+    m_quiet = true;
     m_quietChanged = false;
     m_quietLines = lines();
     constexpr long textNotifications = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
@@ -312,6 +308,25 @@ void Edit::keyPressEvent(QKeyEvent *event)
     userEdit([&] { QsciScintilla::keyPressEvent(event); });
     // Scintilla reports caret moves when it next repaints; the line check must not wait for that.
     checkCaretLine();
+}
+
+// When only the active window changes (a message box comes and goes),
+// Scintilla is told of the focus, and just the frame is repainted: QWidget
+// would repaint the whole text, twice for each box.
+void Edit::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        return QsciScintilla::focusInEvent(event);
+    SendScintilla(SCI_SETFOCUS, 1UL);
+    update(QRegion(rect()).subtracted(viewport()->geometry()));
+}
+
+void Edit::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        return QsciScintilla::focusOutEvent(event);
+    SendScintilla(SCI_SETFOCUS, 0UL);
+    update(QRegion(rect()).subtracted(viewport()->geometry()));
 }
 
 void Edit::mouseReleaseEvent(QMouseEvent *event)

@@ -65,6 +65,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
@@ -73,6 +75,10 @@ private:
     void checkCaretLine();
     void trimTrailingSpaces(int line);
     void reportModified();
+    // UTF-16 units between two positions, counted in the buffer itself.
+    int unitsBetween(long start, long end) const;
+    // The text from start to end, which must lie on one side of the buffer's gap.
+    const char *rangePointer(long start, long end) const;
     template<typename F>
     void userEdit(F &&f);
     void beginQuiet();
@@ -87,6 +93,7 @@ private:
     bool m_pendingChange = false;
     int m_editedLine = -1;          // line the user last typed on, for trailing-space trimming
     int m_caretLine = 0;
+    long m_reportedCaret = 0;       // caret position last reported by caretMoved()
     // While text notifications are held back (see beginQuiet).
     int m_quietDepth = 0;
     bool m_quiet = false;

@@ -1,13 +1,18 @@
 #pragma once
 
-// The editor's accessible interface. QScintilla's own interface counts the
-// characters from the start of the text up to the caret on every caret move,
-// which makes a long document slow to work in. While no assistive technology
-// listens, the editor gets a plain widget interface instead; once one starts
-// listening, QScintilla's full text interface takes over.
+class Edit;
+
+// The editor's accessible interface, in place of QScintilla's: QScintilla
+// counts the characters from the start of the text on every caret move and
+// every edit, which makes a long document slow to work in while a screen
+// reader listens. Ours answers offsets (UTF-16 units, as Qt counts them)
+// through the editor's line character index, and reports the edits and
+// caret moves that the editor holds back from QScintilla, each with its
+// changed range.
 namespace EditAccessibility {
 
-// Installs the interface factory, once.
-void install();
+// Installs the interface factory (once) and reports the editor's edits and
+// caret moves to assistive technology while one listens.
+void attach(Edit *edit);
 
 } // namespace EditAccessibility

@@ -2,44 +2,49 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
-// The dialog belongs to `parent`, which outlives every use of it.
-QFileDialog *makeDialog(QWidget *parent, const char *name, const QString &title, const QString &filter)
-{
-    auto *dialog = new QFileDialog(parent, title, QCoreApplication::applicationDirPath(), filter);
-    dialog->setObjectName(QString::fromLatin1(name));
-    return dialog;
-}
+struct Kind {
+    const char *name;
+    const char *title;
+    const char *filter;
+    QFileDialog::AcceptMode accept;
+    QFileDialog::FileMode files;
+};
 
-QString run(QFileDialog *dialog)
+// Shows the dialog in `folder` and, when a file is chosen, moves `folder` to the file's.
+QString run(QWidget *parent, const Kind &kind, QString &folder)
 {
-    if (dialog->exec() != QDialog::Accepted)
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    QFileDialog dialog(parent, QString::fromUtf8(kind.title), folder, QString::fromUtf8(kind.filter));
+    dialog.setObjectName(QString::fromLatin1(kind.name));
+    dialog.setAcceptMode(kind.accept);
+    dialog.setFileMode(kind.files);
+    if (kind.accept == QFileDialog::AcceptSave)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog->selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (!chosen.isEmpty())
+        folder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 } // namespace
 
 QString DialogFilePicker::openFile(QWidget *parent)
 {
-    if (!m_open) {
-        m_open = makeDialog(parent, "OpenDialog1", QStringLiteral("Открыть"),
-                            QStringLiteral("Поддерживаемые файлы (*.txt *.wml)"));
-        m_open->setAcceptMode(QFileDialog::AcceptOpen);
-        m_open->setFileMode(QFileDialog::ExistingFile);
-    }
-    return run(m_open);
+    static constexpr Kind open{"OpenDialog1", "Открыть", "Поддерживаемые файлы (*.txt *.wml)", QFileDialog::AcceptOpen,
+                               QFileDialog::ExistingFile};
+    return run(parent, open, m_openFolder);
 }
 
 QString DialogFilePicker::saveFile(QWidget *parent)
 {
-    if (!m_save) {
-        m_save = makeDialog(parent, "SaveDialog1", QStringLiteral("Сохранить"), QStringLiteral("WML файлы (*.wml)"));
-        m_save->setAcceptMode(QFileDialog::AcceptSave);
-        m_save->setFileMode(QFileDialog::AnyFile);
-        m_save->setOption(QFileDialog::DontConfirmOverwrite);
-    }
-    return run(m_save);
+    static constexpr Kind save{"SaveDialog1", "Сохранить", "WML файлы (*.wml)", QFileDialog::AcceptSave,
+                               QFileDialog::AnyFile};
+    return run(parent, save, m_saveFolder);
 }

@@ -2,13 +2,11 @@
 
 #include "platform/DocumentFilePicker.h"
 
-#include <QPointer>
-
-class QFileDialog;
-
-// The open dialog "Открыть" and the save dialog "Сохранить". Each is made
-// when first used, starts in the program's folder, and later opens in the
-// folder of the file last chosen in it.
+// The open dialog "Открыть" and the save dialog "Сохранить". Each starts in
+// the program's folder, and later in the folder of the file last chosen in
+// it. A dialog is built for each use and freed when it closes: a dialog kept
+// hidden would go on watching its folder and describing every file that
+// appears there, at a cost to each keystroke in the editor.
 class DialogFilePicker : public DocumentFilePicker
 {
 public:
@@ -16,6 +14,6 @@ public:
     QString saveFile(QWidget *parent) override;
 
 private:
-    QPointer<QFileDialog> m_open;
-    QPointer<QFileDialog> m_save;
+    QString m_openFolder;
+    QString m_saveFolder;
 };

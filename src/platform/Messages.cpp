@@ -14,6 +14,9 @@ QMessageBox *makeBox(QWidget *parent, QMessageBox::Icon icon, const QString &tit
     auto *box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setObjectName(QStringLiteral("bsSkinMessage1"));
+    // Plain text drawn as a label draws it, without a text document to lay out each time a box shows.
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     return box;
 }
 

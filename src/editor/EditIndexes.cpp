@@ -1,0 +1,65 @@
+// The editor's character indexes: positions (bytes of UTF-8) turned into
+// UTF-16 units and back through Scintilla's line character index, with only
+// the part of one line counted, in the buffer itself.
+#include "editor/Edit.h"
+
+#include "editor/core/Utf8Units.h"
+
+// Through the line character index: the line's start index, then the units
+// counted within the line, so the cost is the column, not the position.
+int Edit::indexFromPosition(int position) const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    position = static_cast<int>(qBound(0L, static_cast<long>(position), length));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    return static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16))
+        + unitsBetween(lineStart, position);
+}
+
+int Edit::positionFromIndex(int index) const
+{
+    if (index <= 0)
+        return 0;
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, index, SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineEnd = SendScintilla(SCI_POSITIONFROMLINE, line + 1);
+    long units = index - SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    // The line's text in at most two pieces, either side of the buffer's gap, so none is moved.
+    const long gap = qBound(lineStart, SendScintilla(SCI_GETGAPPOSITION), lineEnd);
+    long position = lineStart;
+    for (const long end : {gap, lineEnd}) {
+        if (position >= end)
+            continue;
+        const char *text = rangePointer(position, end);
+        const long bytes = Utf8Units::bytesForUtf16(text, end - position, units);
+        units -= Utf8Units::utf16Length(text, bytes);
+        position += bytes;
+        if (position < end)
+            break;
+    }
+    return static_cast<int>(position);
+}
+
+const char *Edit::rangePointer(long start, long end) const
+{
+    return reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+}
+
+int Edit::unitsBetween(long start, long end) const
+{
+    if (end <= start)
+        return 0;
+    const long gap = qBound(start, SendScintilla(SCI_GETGAPPOSITION), end);
+    return static_cast<int>(Utf8Units::utf16Length(rangePointer(start, gap), gap - start)
+                            + Utf8Units::utf16Length(rangePointer(gap, end), end - gap));
+}
+
+int Edit::caretColumn() const
+{
+    const long position = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
+                                                            SendScintilla(SCI_GETMAINSELECTION)));
+    return unitsBetween(SendScintilla(SCI_POSITIONFROMLINE, line), position) + virtualSpace + 1;
+}
