@@ -44,11 +44,11 @@ TextFile::ReadResult readInto(const QString &path, QByteArray &text, int &pieces
 {
     return TextFile::read(
         path, [&](qsizetype) { ++pieces; },
-        TextFile::Append([&](QByteArrayView piece) {
+        [&](QByteArrayView piece) {
             ++pieces;
             text += piece;
             return true;
-        }));
+        });
 }
 
 bool save(const QString &path, const QByteArray &text, QString *error = nullptr)

@@ -115,7 +115,7 @@ private slots:
         QFile::remove(name);
         w.run("N5");
         QCOMPARE(readFile(name), file);
-        QCOMPARE(w.documents()->state().writtenLength(), w.documents()->state().writtenBytes().size());
+        QCOMPARE(w.documents()->state().writtenLength(), w.documents()->state().writtenBytes(w.edit()->fileBytes()).size());
     }
 
     void mixedBreaksBecomeCrLf()

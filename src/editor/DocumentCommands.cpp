@@ -163,36 +163,35 @@ bool DocumentCommands::writeTo(const QString &path)
             setEncodingState(TextEncoding::Utf8);
     }
     QString error;
-    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), &error)) {
+    FileIdentity written;
+    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), m_wb.editor->fileBytes(),
+                         &error, &written)) {
         Messages::error(m_wb.window, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
         return false;
     }
     m_wb.editor->markSaved();
+    emit fileWritten(path, written);
     return true;
 }
 
-// Reads a file into the editor and makes it the document's; a file that
-// cannot be read changes nothing.
-bool DocumentCommands::load(const QString &path)
+// Reads a file into the editor and makes it the document's. The text is
+// built off to the side: a file that cannot be read, wholly, changes nothing.
+bool DocumentCommands::load(const QString &path, std::optional<TextEncoding> encoding)
 {
-    Edit *edit = m_wb.editor;
-    bool begun = false;
+    std::optional<Edit::Load> text;
     const TextFile::ReadResult result = TextFile::read(
-        path,
-        [&](qsizetype size) {
-            begun = true;
-            edit->beginWholeText(size);
-        },
-        [edit](QByteArrayView piece) { edit->appendWholeText(piece); });
-    if (begun)
-        edit->endWholeText();
+        path, [&](qsizetype size) { text.emplace(*m_wb.editor, size); },
+        [&](QByteArrayView piece) { return text->append(piece); }, encoding);
     if (!result.ok) {
         Messages::error(m_wb.window, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
         return false;
     }
+    text->commit(result.fileBytes);
+    m_state.recount();
     setFile(path);
     m_state.setLineBreak(result.lineBreak);
     detectEncoding(result.encoding == TextEncoding::Utf8);
+    emit fileRead(path, result.identity);
     return true;
 }
 

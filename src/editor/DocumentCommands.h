@@ -2,10 +2,12 @@
 
 #include "editor/Workbench.h"
 #include "editor/core/DocumentState.h"
+#include "editor/core/FileIdentity.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class DocumentFilePicker;
 class QDragEnterEvent;
@@ -52,6 +54,11 @@ public:
     // Replaces the open and save dialogs (tests answer them this way).
     void setFilePicker(std::unique_ptr<DocumentFilePicker> picker);
 
+signals:
+    // The document's file as just read or written, for the watch on outside changes.
+    void fileRead(const QString &path, const FileIdentity &identity);
+    void fileWritten(const QString &path, const FileIdentity &identity);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -61,7 +68,7 @@ private:
     bool saveDocument();
     bool saveAs();
     bool writeTo(const QString &path);
-    bool load(const QString &path);
+    bool load(const QString &path, std::optional<TextEncoding> encoding = {});
     void openDropped(const QString &path);
     void setFile(const QString &path);
     void onEditorModified(int position, int type, int length);

@@ -159,20 +159,4 @@ bool write(const QString &path, QByteArrayView text, TextEncoding encoding, Line
         error, identity);
 }
 
-ReadResult read(const QString &path, const std::function<void(qsizetype)> &begin,
-                const std::function<void(QByteArrayView)> &append)
-{
-    return read(path, begin, Append([&](QByteArrayView piece) {
-        append(piece);
-        return true;
-    }));
-}
-
-bool write(const QString &path, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, QString *error)
-{
-    ByteRanges all;
-    all.push_back({0, text.size()});
-    return write(path, text, encoding, lineBreak, all, error);
-}
-
 } // namespace TextFile

@@ -51,9 +51,4 @@ void setReadCall(ReadCall call);
 bool write(const QString &path, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
            const ByteRanges &fileBytes, QString *error, FileIdentity *identity = nullptr);
 
-// TEMPORARY: the former forms, until the document commands take the new ones.
-ReadResult read(const QString &path, const std::function<void(qsizetype size)> &begin,
-                const std::function<void(QByteArrayView piece)> &append);
-bool write(const QString &path, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, QString *error);
-
 } // namespace TextFile
