@@ -1,5 +1,6 @@
 #include "editor/DocumentCommands.h"
 
+#include "editor/DiskWatch.h"
 #include "editor/Edit.h"
 #include "editor/StatusMonitor.h"
 #include "editor/core/Encoding.h"
@@ -69,6 +70,16 @@ DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &co
 
     workbench.panel(4)->setText(m_state.fileName());
     m_status = new StatusMonitor(workbench, m_state, this);
+
+    auto *disk = new DiskWatch(
+        workbench.window, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
+    m_disk = disk;
+    connect(this, &DocumentCommands::fileRead, disk, [disk](const QString &path, const FileIdentity &identity) {
+        disk->setFile(path, identity);
+    });
+    connect(this, &DocumentCommands::fileWritten, disk, [disk](const QString &path, const FileIdentity &identity) {
+        disk->setFile(path, identity);
+    });
 }
 
 DocumentCommands::~DocumentCommands() = default;
@@ -129,12 +140,28 @@ bool DocumentCommands::askToSave(bool ask)
     return false;
 }
 
-// Save: a document without a file goes through Save As.
+// Save: a document without a file goes through Save As, and so does one
+// whose file another program changed, when the user would rather not overwrite it.
 bool DocumentCommands::saveDocument()
 {
     if (!m_state.hasFile())
         return saveAs();
-    return writeTo(m_state.currentFile());
+    switch (m_disk->confirmOverwrite()) {
+    case Messages::Answer::Yes:
+        return writeTo(m_state.currentFile());
+    case Messages::Answer::No:
+        return saveAs();
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// The file as another program left it; the document then matches its file.
+void DocumentCommands::reload()
+{
+    if (load(m_state.currentFile()))
+        m_wb.editor->markSaved();
 }
 
 bool DocumentCommands::saveAs()
@@ -202,6 +229,7 @@ void DocumentCommands::newFile()
         return;
     m_wb.editor->setWholeText(Skeletons::defaultDocument());
     setFile({});
+    m_disk->setFile({}, {});
     setEncodingState(TextEncoding::Ansi);
     m_state.setFolderMarker(folderCleared);
 }
@@ -261,6 +289,7 @@ void DocumentCommands::openCommandLineFile()
     }
     // A file that does not exist yet: the start-up text under its name, so Save creates it.
     setFile(path);
+    m_disk->setFile(path, {});
 }
 
 bool DocumentCommands::mayClose()

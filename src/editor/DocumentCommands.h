@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class DiskWatch;
 class DocumentFilePicker;
 class QDragEnterEvent;
 class QDropEvent;
@@ -69,6 +70,7 @@ private:
     bool saveAs();
     bool writeTo(const QString &path);
     bool load(const QString &path, std::optional<TextEncoding> encoding = {});
+    void reload();
     void openDropped(const QString &path);
     void setFile(const QString &path);
     void onEditorModified(int position, int type, int length);
@@ -79,4 +81,5 @@ private:
     DocumentState m_state;
     std::unique_ptr<DocumentFilePicker> m_picker;
     StatusMonitor *m_status = nullptr;
+    DiskWatch *m_disk = nullptr;
 };
