@@ -2,6 +2,7 @@
 
 #include "editor/DiskWatch.h"
 #include "editor/Edit.h"
+#include "editor/Recovery.h"
 #include "editor/StatusMonitor.h"
 #include "editor/core/Encoding.h"
 #include "editor/core/Skeletons.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -71,15 +73,8 @@ DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &co
     workbench.panel(4)->setText(m_state.fileName());
     m_status = new StatusMonitor(workbench, m_state, this);
 
-    auto *disk = new DiskWatch(
-        workbench.window, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
-    m_disk = disk;
-    connect(this, &DocumentCommands::fileRead, disk, [disk](const QString &path, const FileIdentity &identity) {
-        disk->setFile(path, identity);
-    });
-    connect(this, &DocumentCommands::fileWritten, disk, [disk](const QString &path, const FileIdentity &identity) {
-        disk->setFile(path, identity);
-    });
+    m_disk = new DiskWatch(workbench.window, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
+    m_recovery = new Recovery(workbench.window, *edit, m_state);
 }
 
 DocumentCommands::~DocumentCommands() = default;
@@ -197,29 +192,51 @@ bool DocumentCommands::writeTo(const QString &path)
         return false;
     }
     m_wb.editor->markSaved();
-    emit fileWritten(path, written);
+    m_disk->setFile(path, written);
     return true;
 }
 
-// Reads a file into the editor and makes it the document's. The text is
-// built off to the side: a file that cannot be read, wholly, changes nothing.
-bool DocumentCommands::load(const QString &path, std::optional<TextEncoding> encoding)
+// Reads a file into the editor. The text is built off to the side: a file
+// that cannot be read, wholly, changes nothing.
+std::optional<TextFile::ReadResult> DocumentCommands::readText(const QString &path, std::optional<TextEncoding> encoding)
 {
     std::optional<Edit::Load> text;
-    const TextFile::ReadResult result = TextFile::read(
+    TextFile::ReadResult result = TextFile::read(
         path, [&](qsizetype size) { text.emplace(*m_wb.editor, size); },
         [&](QByteArrayView piece) { return text->append(piece); }, encoding);
     if (!result.ok) {
         Messages::error(m_wb.window, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
-        return false;
+        return std::nullopt;
     }
     text->commit(result.fileBytes);
     m_state.recount();
+    return result;
+}
+
+// Reads a file and makes it the document's.
+bool DocumentCommands::load(const QString &path)
+{
+    const std::optional<TextFile::ReadResult> result = readText(path);
+    if (!result)
+        return false;
     setFile(path);
-    m_state.setLineBreak(result.lineBreak);
-    detectEncoding(result.encoding == TextEncoding::Utf8);
-    emit fileRead(path, result.identity);
+    m_state.setLineBreak(result->lineBreak);
+    detectEncoding(result->encoding == TextEncoding::Utf8);
+    m_disk->setFile(path, result->identity);
     return true;
+}
+
+// The text a crash left behind, as a modified document without a file; Save As proposes its old name.
+void DocumentCommands::restore(const QString &textPath, const RecoveryFile::Info &info)
+{
+    if (!readText(textPath, info.encoding))
+        return;
+    setFile({});
+    m_disk->setFile({}, {});
+    m_state.setLineBreak(info.lineBreak);
+    setEncodingState(info.encoding);
+    m_picker->proposeSaveName(info.documentPath);
+    m_wb.editor->markUnsaved();
 }
 
 void DocumentCommands::newFile()
@@ -362,10 +379,16 @@ bool DocumentCommands::windowEvent(QEvent *event)
         if (!m_shown) {
             m_shown = true;
             openCommandLineFile();
+            // Once the window is up: what a crash left behind.
+            QTimer::singleShot(0, this, [this] {
+                m_recovery->offer([this](const QString &path, const RecoveryFile::Info &info) { restore(path, info); });
+            });
         }
         return false;
     case QEvent::Close:
         event->setAccepted(mayClose());
+        if (event->isAccepted())
+            m_recovery->discard();
         return !event->isAccepted();
     case QEvent::DragEnter:
         dragEnter(static_cast<QDragEnterEvent *>(event));

@@ -2,7 +2,8 @@
 
 #include "editor/Workbench.h"
 #include "editor/core/DocumentState.h"
-#include "editor/core/FileIdentity.h"
+#include "editor/core/RecoveryFile.h"
+#include "editor/core/TextFile.h"
 
 #include <QObject>
 
@@ -11,6 +12,7 @@
 
 class DiskWatch;
 class DocumentFilePicker;
+class Recovery;
 class QDragEnterEvent;
 class QDropEvent;
 class StatusMonitor;
@@ -52,13 +54,9 @@ public:
     // The document: its file, encoding, folder marker and length as written.
     const DocumentState &state() const { return m_state; }
     StatusMonitor *statusMonitor() const { return m_status; }
+    Recovery *recovery() const { return m_recovery; }
     // Replaces the open and save dialogs (tests answer them this way).
     void setFilePicker(std::unique_ptr<DocumentFilePicker> picker);
-
-signals:
-    // The document's file as just read or written, for the watch on outside changes.
-    void fileRead(const QString &path, const FileIdentity &identity);
-    void fileWritten(const QString &path, const FileIdentity &identity);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,8 +67,10 @@ private:
     bool saveDocument();
     bool saveAs();
     bool writeTo(const QString &path);
-    bool load(const QString &path, std::optional<TextEncoding> encoding = {});
+    std::optional<TextFile::ReadResult> readText(const QString &path, std::optional<TextEncoding> encoding = {});
+    bool load(const QString &path);
     void reload();
+    void restore(const QString &textPath, const RecoveryFile::Info &info);
     void openDropped(const QString &path);
     void setFile(const QString &path);
     void onEditorModified(int position, int type, int length);
@@ -82,4 +82,5 @@ private:
     std::unique_ptr<DocumentFilePicker> m_picker;
     StatusMonitor *m_status = nullptr;
     DiskWatch *m_disk = nullptr;
+    Recovery *m_recovery = nullptr;
 };

@@ -295,6 +295,12 @@ void Edit::markSaved()
     reportModified();
 }
 
+void Edit::markUnsaved()
+{
+    m_forcedModified = true;
+    reportModified();
+}
+
 void Edit::reportModified()
 {
     const bool now = isDocumentModified();

@@ -79,6 +79,8 @@ public:
     bool isDocumentModified() const;
     // Clears the modified flag and makes the current state the save point.
     void markSaved();
+    // Sets the modified flag until the next save (a text restored after a crash).
+    void markUnsaved();
 
     int positionFromIndex(int index) const;
     int indexFromPosition(int position) const;

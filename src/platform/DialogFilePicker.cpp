@@ -1,5 +1,7 @@
 #include "platform/DialogFilePicker.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -41,5 +43,7 @@ QString DialogFilePicker::saveFile(QWidget *parent)
         m_save->setFileMode(QFileDialog::AnyFile);
         m_save->setOption(QFileDialog::DontConfirmOverwrite);
     }
+    if (!m_proposed.isEmpty())
+        m_save->selectFile(std::exchange(m_proposed, QString()));
     return run(m_save);
 }

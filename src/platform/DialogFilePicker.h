@@ -14,8 +14,10 @@ class DialogFilePicker : public DocumentFilePicker
 public:
     QString openFile(QWidget *parent) override;
     QString saveFile(QWidget *parent) override;
+    void proposeSaveName(const QString &path) override { m_proposed = path; }
 
 private:
     QPointer<QFileDialog> m_open;
     QPointer<QFileDialog> m_save;
+    QString m_proposed;
 };
