@@ -1,7 +1,9 @@
 #include "editor/Edit.h"
 
 #include "editor/EditAccessibility.h"
+#include "editor/EnhancedEnd.h"
 #include "editor/FileByteMarks.h"
+#include "editor/InsertionPoint.h"
 #include "editor/XmlLexer.h"
 
 #include <QAccessible>
@@ -50,6 +52,8 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     setTabIndents(true);
     SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
+    // Alt with the mouse selects a column block (X11 builds default to Ctrl).
+    SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, SCMOD_ALT);
     // Logarithmic index <-> position lookups, however long the document.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
 
@@ -274,6 +278,7 @@ void Edit::replaceSelection(const QString &text)
     setReadOnly(false);
     {
         UndoGroup group(*this);
+        InsertionPoint::clearSelection(*this);
         SendScintilla(SCI_REPLACESEL, text.toUtf8().constData());
     }
     setReadOnly(wasReadOnly);
@@ -384,6 +389,8 @@ void Edit::userEdit(F &&f)
 
 void Edit::keyPressEvent(QKeyEvent *event)
 {
+    if (EnhancedEnd::handle(*this, *event))
+        return;
     userEdit([&] { QsciScintilla::keyPressEvent(event); });
     // Scintilla reports caret moves when it next repaints; the line check must not wait for that.
     checkCaretLine();
