@@ -4,7 +4,6 @@
 #include "DocumentWindow.h"
 
 #include "editor/Edit.h"
-#include "editor/XmlLexer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,8 +88,15 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Return);
         QVERIFY(edit.text().startsWith(QStringLiteral("<p>Привет</p>\r\n\r\n")));
         QVERIFY(edit.isDocumentModified());
-        edit.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
-        QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1), long(QsciLexerXML::Tag));
+        // Coloured as text put in the usual way.
+        Edit usual;
+        usual.setWholeText(edit.text());
+        for (Edit *e : {&edit, &usual})
+            e->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+        QVERIFY(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1) != 0);
+        for (int position : {0, 1, 3, 10, 20})
+            QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position),
+                     usual.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position));
         QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE), long(QsciScintillaBase::SC_CP_UTF8));
     }
 
