@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils xclip poppler-utils
     dbus at-spi2-core ccache
+    xdg-utils desktop-file-utils libglib2.0-bin dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

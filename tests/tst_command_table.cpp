@@ -196,7 +196,11 @@ void TestCommandTable::menus()
         QCOMPARE(a->menu() != nullptr, row.submenu);
         QCOMPARE(a->isChecked(), row.checked);
         QCOMPARE(a->isEnabled(), !row.disabled);
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(row.name));
+        // Only the file, print, find and go-to-line commands have keys (the desktop's standard ones).
+        static const QStringList withKeys = {QStringLiteral("N2"), QStringLiteral("N4"), QStringLiteral("N5"),
+                                             QStringLiteral("N6"), QStringLiteral("N8"), QStringLiteral("N30"),
+                                             QStringLiteral("N31"), QStringLiteral("N98")};
+        QVERIFY2(a->shortcut().isEmpty() != withKeys.contains(row.name), qPrintable(row.name));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 #include "app/TLogo.h"
 #include "app/core/CommandLine.h"
+#include "app/core/SettingsFile.h"
 #include "editor/TMain.h"
 #include "platform/Messages.h"
 #include "platform/QtTranslations.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(Messages::applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("0.6"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrena.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrena"));
     QtTranslations::installRussian(app);
 
     std::unique_ptr<TLogo> logo;
@@ -37,7 +39,7 @@ int main(int argc, char *argv[])
         logo->waitForTimer();
     }
 
-    Composition program(commandLine.file);
+    Composition program(commandLine.file, SettingsFile::path());
     logo.reset();
     program.window().show();
     return app.exec();
