@@ -112,10 +112,16 @@ private slots:
         if (!shown.isEmpty())
             QCOMPARE(QString::fromUtf8(w.edit()->wholeUtf8()), shown);
         QVERIFY(!w.edit()->isDocumentModified());
+        // Deleted behind the program's back: Save asks before writing it anew.
         QFile::remove(name);
-        w.run("N5");
+        {
+            BoxScript boxes({yes});
+            w.run("N5");
+            QCOMPARE(boxes.texts(),
+                     QStringList{QStringLiteral("Файл \"round.wml\" изменён другой программой. Перезаписать его?")});
+        }
         QCOMPARE(readFile(name), file);
-        QCOMPARE(w.documents()->state().writtenLength(), w.documents()->state().writtenBytes().size());
+        QCOMPARE(w.documents()->state().writtenLength(), w.documents()->state().writtenBytes(w.edit()->fileBytes()).size());
     }
 
     void mixedBreaksBecomeCrLf()

@@ -26,7 +26,8 @@ QByteArray cp1251(const QString &text)
 }
 
 // Feeds `data` in pieces cut at random places.
-QByteArray decodeInPieces(const QByteArray &data, TextEncoding encoding, QRandomGenerator &random)
+QByteArray decodeInPieces(const QByteArray &data, TextEncoding encoding, QRandomGenerator &random,
+                          ByteRanges *fileBytes = nullptr)
 {
     TextDecoder decoder(encoding);
     QByteArray out;
@@ -37,6 +38,8 @@ QByteArray decodeInPieces(const QByteArray &data, TextEncoding encoding, QRandom
         at += size;
     }
     out += decoder.finish();
+    if (fileBytes)
+        *fileBytes = decoder.fileBytes();
     return out;
 }
 
@@ -124,8 +127,43 @@ private slots:
         const QByteArray editor = Encoding::utf8FileToEditor(file);
         QVERIFY(QString::fromUtf8(editor).toUtf8() == editor);  // well-formed for the editor
         QCOMPARE(Encoding::editorToUtf8File(editor), file);
-        QCOMPARE(TextDecoder::decode(file, TextEncoding::Utf8), editor);
-        QCOMPARE(TextEncoder::encode(editor, TextEncoding::Utf8, LineBreak::CrLf), file);
+        ByteRanges fileBytes;
+        QCOMPARE(TextDecoder::decode(file, TextEncoding::Utf8, &fileBytes), editor);
+        QCOMPARE(TextEncoder::encode(editor, TextEncoding::Utf8, LineBreak::CrLf, fileBytes), file);
+    }
+
+    // Only escapes that came from the file turn back into bytes; the same
+    // characters typed, pasted or inserted are written as themselves in UTF-8
+    // and count among the characters ANSI lacks.
+    void typedEscapeCharactersStayCharacters()
+    {
+        const QByteArray typed = QString(QChar(0xF7C0)).toUtf8();  // the escape of byte 0xC0
+        const QByteArray file = bytes({'a', 0xC0, 0xC1, 'b'});
+        ByteRanges fileBytes;
+        const QByteArray editor = TextDecoder::decode(file, TextEncoding::Utf8, &fileBytes);
+        QCOMPARE(editor, QByteArray("a") + typed + QString(QChar(0xF7C1)).toUtf8() + "b");
+        QCOMPARE(fileBytes, (ByteRanges{{1, 7}}));
+        // Typed before, between and after the file's bytes.
+        QByteArray edited = editor;
+        edited.insert(8, typed);
+        edited.insert(4, typed);
+        edited.insert(0, typed);
+        const ByteRanges moved{{4, 7}, {10, 13}};
+        QCOMPARE(TextEncoder::encode(edited, TextEncoding::Utf8, LineBreak::CrLf, moved),
+                 typed + "a" + bytes({0xC0}) + typed + bytes({0xC1}) + "b" + typed);
+        QCOMPARE(TextEncoder::encode(typed, TextEncoding::Utf8, LineBreak::CrLf), typed);
+        QVERIFY(!Encoding::fitsCp1251(typed));
+        qsizetype replaced = 0;
+        QCOMPARE(TextEncoder::encode(typed + "x", TextEncoding::Ansi, LineBreak::CrLf, {}, &replaced), QByteArray("?x"));
+        QCOMPARE(replaced, 1);
+        // What was written as a character reads back as that character, never as a byte.
+        const QByteArray written = TextEncoder::encode(typed, TextEncoding::Utf8, LineBreak::CrLf);
+        QVERIFY(Encoding::isUtf8Text(written));
+        ByteRanges again;
+        TextDecoder::decode(written, TextEncoding::Utf8, &again);
+        QCOMPARE(TextEncoder::encode(TextDecoder::decode(written, TextEncoding::Utf8), TextEncoding::Utf8,
+                                     LineBreak::CrLf, again),
+                 written);
     }
 
     void randomBytesSurviveInPieces()
@@ -137,9 +175,12 @@ private slots:
                 c = static_cast<char>(random.bounded(0, 256));
             file.replace('\r', "").replace('\n', "");  // line breaks are checked separately
             for (TextEncoding encoding : {TextEncoding::Ansi, TextEncoding::Utf8}) {
-                const QByteArray whole = TextDecoder::decode(file, encoding);
-                QCOMPARE(decodeInPieces(file, encoding, random), whole);
-                QCOMPARE(TextEncoder::encode(whole, encoding, LineBreak::CrLf), file);
+                ByteRanges fileBytes;
+                const QByteArray whole = TextDecoder::decode(file, encoding, &fileBytes);
+                ByteRanges piecesFileBytes;
+                QCOMPARE(decodeInPieces(file, encoding, random, &piecesFileBytes), whole);
+                QCOMPARE(piecesFileBytes, fileBytes);
+                QCOMPARE(TextEncoder::encode(whole, encoding, LineBreak::CrLf, fileBytes), file);
             }
         }
     }
@@ -228,7 +269,7 @@ private slots:
         QCOMPARE(state.writtenLength(), 2 + 2 + 2 + 2);
         state.setEncoding(TextEncoding::Utf8);
         QCOMPARE(state.writtenLength(), 4 + 2 + 2 + 2);
-        QCOMPARE(state.writtenBytes(), QStringLiteral("Да\r\nok").toUtf8() + bytes({0xC0, 0x80}));
+        QCOMPARE(state.writtenBytes({{8, 14}}), QStringLiteral("Да\r\nok").toUtf8() + bytes({0xC0, 0x80}));
 
         const QByteArray word = QStringLiteral("мир").toUtf8();
         const auto insert = [&](qsizetype at, const QByteArray &text) {

@@ -1,6 +1,8 @@
 #include "editor/DocumentCommands.h"
 
+#include "editor/DiskWatch.h"
 #include "editor/Edit.h"
+#include "editor/Recovery.h"
 #include "editor/StatusMonitor.h"
 #include "editor/core/Encoding.h"
 #include "editor/core/Skeletons.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -69,6 +72,9 @@ DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &co
 
     workbench.panel(4)->setText(m_state.fileName());
     m_status = new StatusMonitor(workbench, m_state, this);
+
+    m_disk = new DiskWatch(workbench.window, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
+    m_recovery = new Recovery(workbench.window, *edit, m_state);
 }
 
 DocumentCommands::~DocumentCommands() = default;
@@ -129,12 +135,28 @@ bool DocumentCommands::askToSave(bool ask)
     return false;
 }
 
-// Save: a document without a file goes through Save As.
+// Save: a document without a file goes through Save As, and so does one
+// whose file another program changed, when the user would rather not overwrite it.
 bool DocumentCommands::saveDocument()
 {
     if (!m_state.hasFile())
         return saveAs();
-    return writeTo(m_state.currentFile());
+    switch (m_disk->confirmOverwrite()) {
+    case Messages::Answer::Yes:
+        return writeTo(m_state.currentFile());
+    case Messages::Answer::No:
+        return saveAs();
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// The file as another program left it; the document then matches its file.
+void DocumentCommands::reload()
+{
+    if (load(m_state.currentFile()))
+        m_wb.editor->markSaved();
 }
 
 bool DocumentCommands::saveAs()
@@ -163,37 +185,58 @@ bool DocumentCommands::writeTo(const QString &path)
             setEncodingState(TextEncoding::Utf8);
     }
     QString error;
-    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), &error)) {
+    FileIdentity written;
+    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), m_wb.editor->fileBytes(),
+                         &error, &written)) {
         Messages::error(m_wb.window, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
         return false;
     }
     m_wb.editor->markSaved();
+    m_disk->setFile(path, written);
     return true;
 }
 
-// Reads a file into the editor and makes it the document's; a file that
-// cannot be read changes nothing.
-bool DocumentCommands::load(const QString &path)
+// Reads a file into the editor. The text is built off to the side: a file
+// that cannot be read, wholly, changes nothing.
+std::optional<TextFile::ReadResult> DocumentCommands::readText(const QString &path, std::optional<TextEncoding> encoding)
 {
-    Edit *edit = m_wb.editor;
-    bool begun = false;
-    const TextFile::ReadResult result = TextFile::read(
-        path,
-        [&](qsizetype size) {
-            begun = true;
-            edit->beginWholeText(size);
-        },
-        [edit](QByteArrayView piece) { edit->appendWholeText(piece); });
-    if (begun)
-        edit->endWholeText();
+    std::optional<Edit::Load> text;
+    TextFile::ReadResult result = TextFile::read(
+        path, [&](qsizetype size) { text.emplace(*m_wb.editor, size); },
+        [&](QByteArrayView piece) { return text->append(piece); }, encoding);
     if (!result.ok) {
         Messages::error(m_wb.window, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
-        return false;
+        return std::nullopt;
     }
+    text->commit(result.fileBytes);
+    m_state.recount();
+    return result;
+}
+
+// Reads a file and makes it the document's.
+bool DocumentCommands::load(const QString &path)
+{
+    const std::optional<TextFile::ReadResult> result = readText(path);
+    if (!result)
+        return false;
     setFile(path);
-    m_state.setLineBreak(result.lineBreak);
-    detectEncoding(result.encoding == TextEncoding::Utf8);
+    m_state.setLineBreak(result->lineBreak);
+    detectEncoding(result->encoding == TextEncoding::Utf8);
+    m_disk->setFile(path, result->identity);
     return true;
+}
+
+// The text a crash left behind, as a modified document without a file; Save As proposes its old name.
+void DocumentCommands::restore(const QString &textPath, const RecoveryFile::Info &info)
+{
+    if (!readText(textPath, info.encoding))
+        return;
+    setFile({});
+    m_disk->setFile({}, {});
+    m_state.setLineBreak(info.lineBreak);
+    setEncodingState(info.encoding);
+    m_picker->proposeSaveName(info.documentPath);
+    m_wb.editor->markUnsaved();
 }
 
 void DocumentCommands::newFile()
@@ -203,6 +246,7 @@ void DocumentCommands::newFile()
         return;
     m_wb.editor->setWholeText(Skeletons::defaultDocument());
     setFile({});
+    m_disk->setFile({}, {});
     setEncodingState(TextEncoding::Ansi);
     m_state.setFolderMarker(folderCleared);
 }
@@ -262,6 +306,7 @@ void DocumentCommands::openCommandLineFile()
     }
     // A file that does not exist yet: the start-up text under its name, so Save creates it.
     setFile(path);
+    m_disk->setFile(path, {});
 }
 
 bool DocumentCommands::mayClose()
@@ -334,10 +379,16 @@ bool DocumentCommands::windowEvent(QEvent *event)
         if (!m_shown) {
             m_shown = true;
             openCommandLineFile();
+            // Once the window is up: what a crash left behind.
+            QTimer::singleShot(0, this, [this] {
+                m_recovery->offer([this](const QString &path, const RecoveryFile::Info &info) { restore(path, info); });
+            });
         }
         return false;
     case QEvent::Close:
         event->setAccepted(mayClose());
+        if (event->isAccepted())
+            m_recovery->discard();
         return !event->isAccepted();
     case QEvent::DragEnter:
         dragEnter(static_cast<QDragEnterEvent *>(event));

@@ -2,12 +2,17 @@
 
 #include "editor/Workbench.h"
 #include "editor/core/DocumentState.h"
+#include "editor/core/RecoveryFile.h"
+#include "editor/core/TextFile.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
+class DiskWatch;
 class DocumentFilePicker;
+class Recovery;
 class QDragEnterEvent;
 class QDropEvent;
 class StatusMonitor;
@@ -49,6 +54,7 @@ public:
     // The document: its file, encoding, folder marker and length as written.
     const DocumentState &state() const { return m_state; }
     StatusMonitor *statusMonitor() const { return m_status; }
+    Recovery *recovery() const { return m_recovery; }
     // Replaces the open and save dialogs (tests answer them this way).
     void setFilePicker(std::unique_ptr<DocumentFilePicker> picker);
 
@@ -61,7 +67,10 @@ private:
     bool saveDocument();
     bool saveAs();
     bool writeTo(const QString &path);
+    std::optional<TextFile::ReadResult> readText(const QString &path, std::optional<TextEncoding> encoding = {});
     bool load(const QString &path);
+    void reload();
+    void restore(const QString &textPath, const RecoveryFile::Info &info);
     void openDropped(const QString &path);
     void setFile(const QString &path);
     void onEditorModified(int position, int type, int length);
@@ -72,4 +81,6 @@ private:
     DocumentState m_state;
     std::unique_ptr<DocumentFilePicker> m_picker;
     StatusMonitor *m_status = nullptr;
+    DiskWatch *m_disk = nullptr;
+    Recovery *m_recovery = nullptr;
 };

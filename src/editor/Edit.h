@@ -1,6 +1,12 @@
 #pragma once
 
+#include "editor/core/TextEncoding.h"
+
 #include <Qsci/qsciscintilla.h>
+
+#include <memory>
+
+class FileByteMarks;
 
 // The document editor. Wraps QScintilla so the rest of the program sees
 // character indexes (UTF-16 units, a CR LF line break counting two), one undo
@@ -29,6 +35,31 @@ public:
     // The whole text as UTF-8 bytes, lines joined by CR LF.
     QByteArray wholeUtf8() const;
 
+    // A whole text read from a file, built off to the side: the editor, its
+    // undo history and its flags change only when `commit` swaps it in, so a
+    // read that fails partway (or a text too long to hold) leaves all as it was.
+    class Load
+    {
+    public:
+        // `size` is the expected length in bytes (room is reserved once).
+        Load(Edit &edit, qsizetype size);
+        ~Load();
+        Load(const Load &) = delete;
+        Load &operator=(const Load &) = delete;
+        // False when the piece could not be held.
+        bool append(QByteArrayView utf8);
+        // Puts the text in as setWholeText does; `fileBytes` are where the
+        // escapes of the file's non-UTF-8 bytes lie (see FileByteMarks).
+        void commit(const ByteRanges &fileBytes);
+
+    private:
+        Edit &m_edit;
+        struct Loader;
+        Loader *m_loader = nullptr;
+    };
+    // Where the escapes of the file's non-UTF-8 bytes are now.
+    ByteRanges fileBytes() const;
+
     // Length of the whole text in character indexes.
     int characterCount() const;
     int caretIndex() const;
@@ -48,6 +79,8 @@ public:
     bool isDocumentModified() const;
     // Clears the modified flag and makes the current state the save point.
     void markSaved();
+    // Sets the modified flag until the next save (a text restored after a crash).
+    void markUnsaved();
 
     int positionFromIndex(int index) const;
     int indexFromPosition(int position) const;
@@ -83,6 +116,8 @@ private:
     void userEdit(F &&f);
     void beginQuiet();
     void endQuiet();
+    void beginReplacing();
+    void endReplacing();
 
     bool m_forcedModified = false;  // modified before a whole-text replace dropped the history
     bool m_replacingModified = false;  // the flag and read-only state while the whole text is replaced
@@ -100,4 +135,5 @@ private:
     bool m_quietChanged = false;
     int m_quietLines = 0;
     long m_normalEventMask = 0;
+    FileByteMarks *m_fileBytes = nullptr;
 };

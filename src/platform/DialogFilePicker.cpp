@@ -1,5 +1,7 @@
 #include "platform/DialogFilePicker.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,8 +16,9 @@ struct Kind {
     QFileDialog::FileMode files;
 };
 
-// Shows the dialog in `folder` and, when a file is chosen, moves `folder` to the file's.
-QString run(QWidget *parent, const Kind &kind, QString &folder)
+// Shows the dialog in `folder` (with `proposed` chosen, when given) and, when a
+// file is chosen, moves `folder` to the file's.
+QString run(QWidget *parent, const Kind &kind, QString &folder, const QString &proposed = {})
 {
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
@@ -25,6 +28,8 @@ QString run(QWidget *parent, const Kind &kind, QString &folder)
     dialog.setFileMode(kind.files);
     if (kind.accept == QFileDialog::AcceptSave)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString chosen = dialog.selectedFiles().value(0);
@@ -46,5 +51,5 @@ QString DialogFilePicker::saveFile(QWidget *parent)
 {
     static constexpr Kind save{"SaveDialog1", "Сохранить", "WML файлы (*.wml)", QFileDialog::AcceptSave,
                                QFileDialog::AnyFile};
-    return run(parent, save, m_saveFolder);
+    return run(parent, save, m_saveFolder, std::exchange(m_proposed, QString()));
 }

@@ -12,8 +12,10 @@ class DialogFilePicker : public DocumentFilePicker
 public:
     QString openFile(QWidget *parent) override;
     QString saveFile(QWidget *parent) override;
+    void proposeSaveName(const QString &path) override { m_proposed = path; }
 
 private:
     QString m_openFolder;
     QString m_saveFolder;
+    QString m_proposed;
 };

@@ -14,4 +14,6 @@ public:
     virtual QString openFile(QWidget *parent) = 0;
     // The folder shown joined with the name as typed, or empty when cancelled.
     virtual QString saveFile(QWidget *parent) = 0;
+    // The name the next save dialog starts with (a recovered document's).
+    virtual void proposeSaveName(const QString &) {}
 };

@@ -45,6 +45,17 @@ Answer confirm(QWidget *parent, const QString &text)
     return Answer::Cancel;
 }
 
+bool ask(QWidget *parent, const QString &text)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(parent, QMessageBox::Question, caption, text));
+    QPushButton *yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    box->exec();
+    return box->clickedButton() == yes;
+}
+
 void warning(QWidget *parent, const QString &text)
 {
     showWithOk(parent, QMessageBox::Warning, caption, text);

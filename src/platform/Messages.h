@@ -12,6 +12,8 @@ enum class Answer { Yes, No, Cancel };
 
 // "Да", "Нет", "Отмена"; closing the box counts as "Отмена".
 Answer confirm(QWidget *parent, const QString &text);
+// "Да" and "Нет"; closing the box counts as "Нет". True for "Да".
+bool ask(QWidget *parent, const QString &text);
 // One "OK" button.
 void warning(QWidget *parent, const QString &text);
 // A file or system error, captioned "Tavrena Pro", one "OK" button.

@@ -21,7 +21,10 @@ public:
         return saves.isEmpty() ? QString() : saves.takeFirst();
     }
 
+    void proposeSaveName(const QString &path) override { proposed = path; }
+
     QStringList opens;
+    QString proposed;
     QStringList saves;
     int openAsked = 0;
     int saveAsked = 0;

@@ -91,7 +91,7 @@ qint64 DocumentState::writtenLength() const
     return m_counts.bytes - m_counts.continuations;    // one byte per character
 }
 
-QByteArray DocumentState::writtenBytes() const
+QByteArray DocumentState::writtenBytes(const ByteRanges &fileBytes) const
 {
-    return TextEncoder::encode(text(), m_encoding, LineBreak::CrLf);
+    return TextEncoder::encode(text(), m_encoding, LineBreak::CrLf, fileBytes);
 }

@@ -57,7 +57,7 @@ public:
     // A Cyrillic letter counts 1 in an ANSI document and 2 in a UTF-8 one.
     qint64 writtenLength() const;
     // Those bytes.
-    QByteArray writtenBytes() const;
+    QByteArray writtenBytes(const ByteRanges &fileBytes = {}) const;
     // The editor text as it is now.
     QByteArrayView text() const { return m_whole ? m_whole() : QByteArrayView(); }
 

@@ -2,11 +2,13 @@
 
 #include "editor/core/Encoding.h"
 
-QByteArray TextDecoder::decode(QByteArrayView bytes, TextEncoding encoding)
+QByteArray TextDecoder::decode(QByteArrayView bytes, TextEncoding encoding, ByteRanges *fileBytes)
 {
     TextDecoder decoder(encoding);
     QByteArray text = decoder.feed(bytes).toByteArray();
     text += decoder.finish();
+    if (fileBytes)
+        *fileBytes = decoder.fileBytes();
     return text;
 }
 
@@ -47,6 +49,7 @@ QByteArrayView TextDecoder::decodeCp1251(QByteArrayView bytes)
         afterCr = false;
     }
     m_afterCr = afterCr;
+    m_written += o - m_out.constData();
     return QByteArrayView(m_out.constData(), o - m_out.constData());
 }
 
@@ -81,13 +84,16 @@ QByteArrayView TextDecoder::decodeUtf8(QByteArrayView bytes, bool last)
             m_carry = QByteArray(reinterpret_cast<const char *>(p), end - p);
             break;
         }
-        if (length <= 0) {
-            o = Encoding::appendEscape(o, b);
-            ++p;
-        } else if (Encoding::isEscapeSequence(p, length)) {
-            for (int i = 0; i < length; ++i)
+        if (length <= 0 || Encoding::isEscapeSequence(p, length)) {
+            const int count = length <= 0 ? 1 : length;
+            const qint64 at = m_written + (o - m_out.constData());
+            if (!m_fileBytes.empty() && m_fileBytes.back().end == at)
+                m_fileBytes.back().end += 3 * count;
+            else
+                m_fileBytes.push_back({at, at + 3 * count});
+            for (int i = 0; i < count; ++i)
                 o = Encoding::appendEscape(o, p[i]);
-            p += length;
+            p += count;
         } else {
             for (int i = 0; i < length; ++i)
                 *o++ = static_cast<char>(p[i]);
@@ -95,5 +101,6 @@ QByteArrayView TextDecoder::decodeUtf8(QByteArrayView bytes, bool last)
         }
     }
     m_afterCr = afterCr;
+    m_written += o - m_out.constData();
     return QByteArrayView(m_out.constData(), o - m_out.constData());
 }

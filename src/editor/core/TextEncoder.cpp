@@ -39,12 +39,21 @@ private:
 
 } // namespace
 
-bool TextEncoder::encode(QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, const Sink &sink,
-                         qsizetype *replaced)
+bool TextEncoder::encode(QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
+                         const ByteRanges &fileBytes, const Sink &sink, qsizetype *replaced)
 {
     Output out(sink);
     qsizetype misses = 0;
-    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *begin = reinterpret_cast<const unsigned char *>(text.data());
+    auto range = fileBytes.begin();
+    // Whether the escape character at `p` came from the file.
+    const auto fromFile = [&](const unsigned char *p) {
+        const qint64 at = p - begin;
+        while (range != fileBytes.end() && range->end <= at)
+            ++range;
+        return range != fileBytes.end() && range->start <= at;
+    };
+    const auto *p = begin;
     const auto *end = p + text.size();
     while (p < end) {
         if (!out.reserve())
@@ -66,7 +75,7 @@ bool TextEncoder::encode(QByteArrayView text, TextEncoding encoding, LineBreak l
         }
         const int length = Encoding::strictSequenceLength(p, end - p);
         if (encoding == TextEncoding::Utf8) {
-            if (Encoding::isEscapeSequence(p, length)) {
+            if (Encoding::isEscapeSequence(p, length) && fromFile(p)) {
                 *o++ = static_cast<char>(Encoding::escapedByte(p));
                 p += 3;
             } else {
@@ -92,12 +101,13 @@ bool TextEncoder::encode(QByteArrayView text, TextEncoding encoding, LineBreak l
     return out.flush();
 }
 
-QByteArray TextEncoder::encode(QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, qsizetype *replaced)
+QByteArray TextEncoder::encode(QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
+                              const ByteRanges &fileBytes, qsizetype *replaced)
 {
     QByteArray result;
     result.reserve(text.size());
     encode(
-        text, encoding, lineBreak,
+        text, encoding, lineBreak, fileBytes,
         [&result](QByteArrayView piece) {
             result.append(piece);
             return true;

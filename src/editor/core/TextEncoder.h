@@ -18,10 +18,12 @@ public:
     using Sink = std::function<bool(QByteArrayView)>;
 
     // Returns false when the sink stopped. `replaced` counts the characters
-    // Windows-1251 could not hold and that were written as "?".
-    static bool encode(QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, const Sink &sink,
-                       qsizetype *replaced = nullptr);
+    // Windows-1251 could not hold and that were written as "?". In UTF-8, the
+    // escape characters inside `fileBytes` become the file's bytes they stand
+    // for, and any other character is written as itself.
+    static bool encode(QByteArrayView text, TextEncoding encoding, LineBreak lineBreak, const ByteRanges &fileBytes,
+                       const Sink &sink, qsizetype *replaced = nullptr);
     // The whole result in one array.
     static QByteArray encode(QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
-                             qsizetype *replaced = nullptr);
+                             const ByteRanges &fileBytes = {}, qsizetype *replaced = nullptr);
 };

@@ -25,7 +25,7 @@ Written write(const QStringList &folders, QByteArrayView editorText, TextEncodin
         if (!QDir().mkpath(folder))
             attempt.error = QStringLiteral("Cannot create folder \"%1\".").arg(folder);
         else
-            attempt.ok = TextFile::write(attempt.path, styleBlock(), editorText, encoding, LineBreak::CrLf,
+            attempt.ok = TextFile::write(attempt.path, styleBlock(), editorText, encoding, LineBreak::CrLf, {},
                                          &attempt.error);
         if (attempt.ok)
             break;

@@ -1,0 +1,216 @@
+// What a hostile file or a failing disk may not do to the document, in the
+// real window on real files in a temporary folder: a read that fails
+// partway, pipes, devices and folders, private-use characters the user
+// typed, hard links, and the system's reasons in the error texts.
+#include "BoxScript.h"
+#include "DocumentWindow.h"
+#include "TestSupport.h"
+
+#include "editor/DocumentCommands.h"
+#include "editor/Edit.h"
+#include "editor/core/TextFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString yes = QStringLiteral("Да");
+const QString no = QStringLiteral("Нет");
+const QString typedEscape = QString(QChar(0xF7C0));  // the character that stands for byte 0xC0
+
+QString cannotOpen(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+}
+
+// Commits text as an input method does (keys give no private-use characters).
+void commitText(Edit *edit, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
+}
+
+// What the user sees of the document, to compare before and after.
+struct Seen {
+    QString text, file, namePanel, encodingPanel, folder;
+    bool modified;
+    bool operator==(const Seen &) const = default;
+};
+
+Seen seen(DocumentWindow &w)
+{
+    return {w.edit()->text(), w.documents()->state().currentFile(), w.panel(4), w.panel(2),
+            w.documents()->state().folderMarker(), w.edit()->isDocumentModified()};
+}
+
+} // namespace
+
+class TestDocumentSafety : public QObject
+{
+    Q_OBJECT
+
+private:
+    TempHome m_home;
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { TextFile::setReadCall({}); }
+
+    // The disk fails after the first MiB of the second pass: the editor,
+    // its undo history, the name, the labels and the folder marker stay.
+    void readFailingPartwayChangesNothing()
+    {
+        const QString old = path(QStringLiteral("old.wml"));
+        writeFile(old, cp1251(QStringLiteral("<p>старый</p>")));
+        const QString failing = path(QStringLiteral("failing.wml"));
+        writeFile(failing, QStringLiteral("<p>новый</p>\n").toUtf8().repeated(300000));  // about 5 MB
+        DocumentWindow w;
+        w.open(old);
+        w.edit()->setCaretIndex(3);
+        type(w.edit(), QStringLiteral("ж"));
+        const Seen before = seen(w);
+        int calls = 0;
+        int firstPass = -1;
+        TextFile::setReadCall([&](int fd, char *buffer, qint64 size) -> qint64 {
+            ++calls;
+            const qint64 got = ::read(fd, buffer, size);
+            if (got == 0 && firstPass < 0)
+                firstPass = calls;
+            else if (firstPass > 0 && calls == firstPass + 2) {
+                errno = EIO;
+                return -1;
+            }
+            return got;
+        });
+        {
+            BoxScript boxes({no});
+            w.open(failing);
+            QCOMPARE(boxes.texts().last(), cannotOpen(failing, QStringLiteral("Input/output error")));
+        }
+        QVERIFY(firstPass > 0);
+        QVERIFY(seen(w) == before);
+        QCOMPARE(w.edit()->caretIndex(), 4);
+        w.edit()->undo();
+        QCOMPARE(w.edit()->text(), QStringLiteral("<p>старый</p>"));
+        QVERIFY(!w.edit()->isDocumentModified());
+        // Saving now writes the old document, not a fragment of the new one.
+        type(w.edit(), QStringLiteral("!"));
+        w.run("N5");
+        QCOMPARE(readFile(old), cp1251(QStringLiteral("<p>!старый</p>")));
+    }
+
+    // A pipe would block for ever and a device never ends: Open, a drop and
+    // the command line refuse them, and folders, without reading them.
+    void specialFilesRefused_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = QStringLiteral("Not a regular file");
+        for (const char *way : {"open", "drop", "command line"}) {
+            QTest::addRow("pipe, %s", way) << way << "x.wml" << notRegular;
+            QTest::addRow("link to /dev/zero, %s", way) << way << "zero.wml" << notRegular;
+            QTest::addRow("folder, %s", way) << way << "folder.wml" << "Is a directory";
+        }
+    }
+    void specialFilesRefused()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString file = path(name);
+        if (!QFileInfo::exists(path(QStringLiteral("x.wml")))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("x.wml"))).constData(), 0644), 0);
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.wml"))));
+            QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wml")));
+        }
+        BoxScript boxes;
+        DocumentWindow w(way == QLatin1String("command line") ? file : QString());
+        w.main.action(QStringLiteral("wml3"))->setChecked(true);
+        w.main.show();
+        const Seen before = seen(w);
+        if (way == QLatin1String("open"))
+            w.open(file);
+        else if (way == QLatin1String("drop"))
+            w.drop({file});
+        QTRY_COMPARE(boxes.texts(), QStringList{cannotOpen(file, reason)});
+        QCOMPARE(w.edit()->text(), before.text);
+        QCOMPARE(w.panel(2), before.encodingPanel);
+        QVERIFY(w.documents()->state().folderMarker().isEmpty());
+    }
+
+    // A private-use character the user typed is written as itself; only
+    // those that came from the file for bytes that were not UTF-8 turn back
+    // into those bytes. In ANSI it is one of the characters ANSI lacks.
+    void typedPrivateUseCharactersStayCharacters()
+    {
+        const QString utf8File = path(QStringLiteral("bytes.wml"));
+        writeFile(utf8File, bytes({'<', 0xD0, 0x96, 0xC0, 0x80, '>'}));
+        DocumentWindow w;
+        w.open(utf8File);
+        QCOMPARE(w.panel(2), QStringLiteral("UTF-8"));
+        w.edit()->setCaretIndex(5);  // after the file's two stand-ins
+        commitText(w.edit(), typedEscape);
+        w.edit()->setCaretIndex(0);
+        commitText(w.edit(), typedEscape);
+        w.run("N5");
+        const QByteArray typed = typedEscape.toUtf8();
+        QCOMPARE(readFile(utf8File), typed + bytes({'<', 0xD0, 0x96, 0xC0, 0x80, '>'}) + typed);
+        // It reads back as the same characters, still UTF-8.
+        w.open(utf8File);
+        QCOMPARE(w.panel(2), QStringLiteral("UTF-8"));
+        w.edit()->setCaretIndex(0);
+        type(w.edit(), QStringLiteral("x"));
+        w.run("N5");
+        QCOMPARE(readFile(utf8File), "x" + typed + bytes({'<', 0xD0, 0x96, 0xC0, 0x80, '>'}) + typed);
+
+        const QString ansiFile = path(QStringLiteral("ansi.wml"));
+        writeFile(ansiFile, cp1251(QStringLiteral("Да")));
+        w.open(ansiFile);
+        QCOMPARE(w.panel(2), QStringLiteral("ANSI"));
+        commitText(w.edit(), typedEscape);
+        BoxScript boxes({no});
+        w.run("N5");
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.texts().first().startsWith(QStringLiteral("В тексте есть символы, которых нет в кодировке ANSI.")));
+        QCOMPARE(readFile(ansiFile), QByteArray("?") + cp1251(QStringLiteral("Да")));
+    }
+
+    // Saving a hard-linked file keeps the link; the error texts end with the system's reason.
+    void saveKeepsLinksAndReportsTheReason()
+    {
+        const QString file = path(QStringLiteral("linked.wml"));
+        const QString other = path(QStringLiteral("second name.wml"));
+        writeFile(file, "old");
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+        DocumentWindow w;
+        w.open(file);
+        type(w.edit(), QStringLiteral("new "));
+        w.run("N5");
+        QCOMPARE(readFile(other), QByteArray("new old"));
+
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("taken.wml")));
+        w.picker->saves << path(QStringLiteral("taken.wml"));
+        BoxScript boxes;
+        w.run("N6");
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Cannot create file \"%1\". Is a directory")
+                                                .arg(path(QStringLiteral("taken.wml")))});
+        QCOMPARE(w.documents()->state().currentFile(), file);
+    }
+};
+
+QTEST_MAIN(TestDocumentSafety)
+#include "tst_document_safety.moc"
