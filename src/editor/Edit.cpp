@@ -121,10 +121,14 @@ void Edit::endWholeText()
 
 QByteArray Edit::wholeUtf8() const
 {
-    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
     // SCI_GETCHARACTERPOINTER gives the buffer without copying it twice.
-    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return QByteArray(data, length);
+    return utf8View().toByteArray();
+}
+
+QByteArrayView Edit::utf8View() const
+{
+    const auto length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    return QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER)), length);
 }
 
 int Edit::characterCount() const
@@ -190,7 +194,9 @@ int Edit::caretColumn() const
     return chars + virtualSpace + 1;
 }
 
-void Edit::replaceSelection(const QString &text)
+// One undo step written by the program, even while read-only.
+template<typename F>
+void Edit::programEdit(F &&f)
 {
     const bool wasReadOnly = isReadOnly();
     beginQuiet();
@@ -198,13 +204,27 @@ void Edit::replaceSelection(const QString &text)
     setReadOnly(false);
     {
         UndoGroup group(*this);
-        SendScintilla(SCI_REPLACESEL, text.toUtf8().constData());
+        f();
     }
     setReadOnly(wasReadOnly);
     m_silent = false;
     endQuiet();
     SendScintilla(SCI_SCROLLCARET);
     emit changed();
+}
+
+void Edit::replaceSelection(const QString &text)
+{
+    programEdit([&] { SendScintilla(SCI_REPLACESEL, text.toUtf8().constData()); });
+}
+
+void Edit::replaceRange(qsizetype start, qsizetype end, QByteArrayView utf8)
+{
+    programEdit([&] {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(end));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(start + utf8.size()));
+    });
 }
 
 bool Edit::isDocumentModified() const

@@ -28,6 +28,8 @@ public:
     void endWholeText();
     // The whole text as UTF-8 bytes, lines joined by CR LF.
     QByteArray wholeUtf8() const;
+    // The same without a copy; valid until the next edit.
+    QByteArrayView utf8View() const;
 
     // Length of the whole text in character indexes.
     int characterCount() const;
@@ -44,6 +46,8 @@ public:
     // Replaces the selection (or inserts at the caret) as one undo step, even
     // while read-only; the caret ends after the text with nothing selected.
     void replaceSelection(const QString &text);
+    // Replaces the UTF-8 bytes [start, end) in the same way.
+    void replaceRange(qsizetype start, qsizetype end, QByteArrayView utf8);
 
     bool isDocumentModified() const;
     // Clears the modified flag and makes the current state the save point.
@@ -75,6 +79,8 @@ private:
     void reportModified();
     template<typename F>
     void userEdit(F &&f);
+    template<typename F>
+    void programEdit(F &&f);
     void beginQuiet();
     void endQuiet();
 
