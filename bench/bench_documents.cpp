@@ -8,6 +8,7 @@
 #include "editor/DocumentCommands.h"
 #include "editor/Edit.h"
 #include "editor/StatusMonitor.h"
+#include "app/Composition.h"
 #include "editor/TMain.h"
 #include "editor/core/Encoding.h"
 #include "platform/DocumentFilePicker.h"
@@ -88,11 +89,11 @@ QString documentPath(qint64 size, bool utf8)
 }
 
 struct Window {
-    TMain main;
+    Composition program;
+    TMain &main = program.window();
     explicit Window(const QString &path)
     {
-        main.createForms();
-        main.documentCommands()->setFilePicker(std::make_unique<FixedPicker>(path));
+        program.documents().setFilePicker(std::make_unique<FixedPicker>(path));
         main.show();
         QCoreApplication::processEvents();
     }
@@ -184,7 +185,7 @@ void typing(benchmark::State &state, bool warning)
         });
         closer.start(0);
     } else {
-        QObject::disconnect(w.main.editor(), &Edit::changed, w.main.documentCommands()->statusMonitor(), nullptr);
+        QObject::disconnect(w.main.editor(), &Edit::changed, w.program.documents().statusMonitor(), nullptr);
     }
     Edit *edit = prepareTyping(w);
     int n = 0;
@@ -278,7 +279,7 @@ int peakMemoryRun(const QString &report, const QString &path)
     Window w(path);
     const double start = maxResidentMegabytes();
     w.open();
-    QObject::disconnect(w.main.editor(), &Edit::changed, w.main.documentCommands()->statusMonitor(), nullptr);
+    QObject::disconnect(w.main.editor(), &Edit::changed, w.program.documents().statusMonitor(), nullptr);
     Edit *edit = prepareTyping(w);
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &backspace);

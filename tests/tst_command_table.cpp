@@ -1,6 +1,7 @@
 // The main window's command table as the user sees it: menus, toolbars, popup
 // menu and status panels, their captions, names, states and wiring.
 #include "editor/Edit.h"
+#include "app/Composition.h"
 #include "editor/TMain.h"
 
 #include <QDialog>
@@ -137,17 +138,20 @@ private slots:
     void formsAreCreatedOnceInOrder();
 
 private:
-    std::unique_ptr<TMain> m_main;
+    std::unique_ptr<Composition> m_program;
+    TMain *m_main = nullptr;
 };
 
 void TestCommandTable::init()
 {
-    m_main = std::make_unique<TMain>();
+    m_program = std::make_unique<Composition>();
+    m_main = &m_program->window();
 }
 
 void TestCommandTable::cleanup()
 {
-    m_main.reset();
+    m_program.reset();
+    m_main = nullptr;
 }
 
 void TestCommandTable::window()
@@ -332,7 +336,7 @@ void TestCommandTable::statusPanels()
         {160, Qt::AlignLeft, nullptr}, {423, Qt::AlignLeft, nullptr},
     };
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
     for (int i = 0; i < 5; ++i) {
         QLabel *panel = m_main->panel(i);
         QVERIFY(panel);
@@ -350,7 +354,6 @@ void TestCommandTable::statusPanels()
 
 void TestCommandTable::formsAreCreatedOnceInOrder()
 {
-    m_main->createForms();
     const QStringList order = {"TViewW", "TTimer", "TSim", "TPicture", "TInfoFile", "TGipers", "TField",
                                "TEvents", "TButtonV", "TComBox", "TAbout", "TsError", "TLine", "TTable"};
     QStringList created;

@@ -598,9 +598,8 @@ private slots:
         QFile::remove(file);
         if (exists)
             writeFile(file, QStringLiteral("Аргумент").toUtf8());
-        Window w;
+        Window w(file);
         w.main.action(QStringLiteral("wml3"))->setChecked(association);
-        w.main.setCommandLineFile(file);
         w.main.show();
         if (!association) {
             QCOMPARE(w.edit()->text(), Skeletons::startupDocument());

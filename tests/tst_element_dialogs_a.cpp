@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "editor/Edit.h"
+#include "app/Composition.h"
 #include "editor/TMain.h"
 #include "markup/TPicture.h"
 #include "markup/TTimer.h"
@@ -66,7 +67,8 @@ private:
     void open(const char *command, const std::function<void(QWidget *)> &drive);
 
     std::unique_ptr<TestSupport::TempHome> m_home;
-    std::unique_ptr<TMain> m_main;
+    std::unique_ptr<Composition> m_program;
+    TMain *m_main = nullptr;
 };
 
 namespace {
@@ -145,15 +147,16 @@ const QString openedTableTag = QStringLiteral(
 void TstElementDialogsA::init()
 {
     m_home = std::make_unique<TestSupport::TempHome>();
-    m_main = std::make_unique<TMain>();
-    m_main->createForms();
+    m_program = std::make_unique<Composition>();
+    m_main = &m_program->window();
     m_main->show();
     edit().setWholeText(QString());
 }
 
 void TstElementDialogsA::cleanup()
 {
-    m_main.reset();
+    m_program.reset();
+    m_main = nullptr;
     m_home.reset();
 }
 
@@ -250,7 +253,7 @@ void TstElementDialogsA::timerOkAtOnce()
 
 void TstElementDialogsA::timerFilledWithPickedPage()
 {
-    m_main->forms().timer->picker().replace([] { return QStringLiteral("/srv/wap/next page.wml"); });
+    m_program->forms().timer->picker().replace([] { return QStringLiteral("/srv/wap/next page.wml"); });
     open("N68", [](QWidget *dialog) {
         QCOMPARE(find<QPushButton>(dialog, "bsSkinButton1")->text(), QStringLiteral("Выбрать..."));
         QCOMPARE(find<QPushButton>(dialog, "bsSkinButton3")->text(), QStringLiteral("Отмена"));
@@ -263,7 +266,7 @@ void TstElementDialogsA::timerFilledWithPickedPage()
 
     // A cancelled picker keeps what the field held.
     edit().setWholeText(QString());
-    m_main->forms().timer->picker().replace([] { return QString(); });
+    m_program->forms().timer->picker().replace([] { return QString(); });
     open("N68", [](QWidget *dialog) {
         type(dialog, "Edit2", QStringLiteral("#two"));
         click(dialog, "bsSkinButton1");
@@ -325,7 +328,7 @@ void TstElementDialogsA::timerPickerIsAnOpenDialogForWmlFiles()
 void TstElementDialogsA::enterInAFieldPressesNoButton()
 {
     int picked = 0;
-    m_main->forms().timer->picker().replace([&picked] { ++picked; return QString(); });
+    m_program->forms().timer->picker().replace([&picked] { ++picked; return QString(); });
     bool stayedOpen = false;
     open("N68", [&](QWidget *dialog) {
         QApplication::setActiveWindow(dialog);
@@ -427,7 +430,7 @@ void TstElementDialogsA::imagePickerWritesTheFullPath()
 {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("logo.wbmp"));
-    TPicture &dialog = *m_main->forms().picture;
+    TPicture &dialog = *m_program->forms().picture;
     QCOMPARE(dialog.picker().title(), QStringLiteral("Открыть изображение"));
     QCOMPARE(dialog.picker().filters(),
              QStringList{"Изображения (*.jpg;*.gif;*.bmp;*.wbmp) (*.jpg *.wbmp *.gif *.bmp)"});

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "editor/Edit.h"
+#include "app/Composition.h"
 #include "editor/TMain.h"
 #include "markup/TGipers.h"
 #include "markup/TSim.h"
@@ -176,14 +177,15 @@ private:
     QString text() const { return m_main->editor()->text(); }
 
     std::unique_ptr<TestSupport::TempHome> m_home;
-    std::unique_ptr<TMain> m_main;
+    std::unique_ptr<Composition> m_program;
+    TMain *m_main = nullptr;
 };
 
 void ElementDialogsB::initTestCase()
 {
     m_home = std::make_unique<TestSupport::TempHome>();
-    m_main = std::make_unique<TMain>();
-    m_main->createForms();
+    m_program = std::make_unique<Composition>();
+    m_main = &m_program->window();
     m_main->show();
 }
 
@@ -332,7 +334,7 @@ void ElementDialogsB::hyperlinkEnabling()
 // A typed address gives way to the chosen file; cancelling the picker keeps the field.
 void ElementDialogsB::hyperlinkFilePicker()
 {
-    TGipers *dialog = m_main->forms().gipers;
+    TGipers *dialog = m_program->forms().gipers;
     QStringList answers{QStringLiteral("/home/user/wap/ring tone.mid"), QString()};
     dialog->picker().replace([&answers] { return answers.takeFirst(); });
     open(QStringLiteral("N64"), [](QDialog *dialog) {
@@ -677,7 +679,7 @@ void ElementDialogsB::symbolPictures()
 {
     QSet<size_t> distinct;
     for (int i = 1; i <= 24; ++i) {
-        auto *button = child<QToolButton>(m_main->forms().sim, QStringLiteral("bsSkinSpeedButton%1").arg(i));
+        auto *button = child<QToolButton>(m_program->forms().sim, QStringLiteral("bsSkinSpeedButton%1").arg(i));
         QCOMPARE(button->iconSize(), QSize(17, 17));
         const QImage image = button->icon().pixmap(QSize(17, 17)).toImage();
         QCOMPARE(image.size(), QSize(17, 17));
@@ -722,7 +724,7 @@ void ElementDialogsB::symbolsClosedUntouched()
         dialog->close();
     });
     QCOMPARE(text(), QStringLiteral("&#8482;"));
-    emit m_main->forms().sim->symbolChosen(QStringLiteral("&yen;"));
+    emit m_program->forms().sim->symbolChosen(QStringLiteral("&yen;"));
     QCOMPARE(text(), QStringLiteral("&#8482;"));
 }
 

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "editor/Edit.h"
+#include "app/Composition.h"
 #include "editor/TMain.h"
 #include "markup/InsertCommands.h"
 #include "markup/Insertion.h"
@@ -38,20 +39,22 @@ private:
     void run(const QString &command) { m_main->action(command)->trigger(); }
 
     std::unique_ptr<TestSupport::TempHome> m_home;
-    std::unique_ptr<TMain> m_main;
+    std::unique_ptr<Composition> m_program;
+    TMain *m_main = nullptr;
 };
 
 void TstTagCommands::init()
 {
     m_home = std::make_unique<TestSupport::TempHome>();
-    m_main = std::make_unique<TMain>();
-    m_main->createForms();
+    m_program = std::make_unique<Composition>();
+    m_main = &m_program->window();
     edit().setWholeText(QString());
 }
 
 void TstTagCommands::cleanup()
 {
-    m_main.reset();
+    m_program.reset();
+    m_main = nullptr;
     m_home.reset();
 }
 

@@ -1,12 +1,8 @@
 #include "app/OptionCommands.h"
 
-#include "editor/TMain.h"
-
-OptionCommands::OptionCommands(TMain &main) : QObject(&main), m_main(main)
+OptionCommands::OptionCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
 {
-    main.bind("wml3", this, &OptionCommands::wml3Click);
+    workbench.bind("wml3", this, &OptionCommands::toggleAssociation);
 }
 
-void OptionCommands::wml3Click()
-{
-}
+void OptionCommands::toggleAssociation() {}

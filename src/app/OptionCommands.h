@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "editor/Workbench.h"
 
-class TMain;
+#include <QObject>
 
 // The association option.
 class OptionCommands : public QObject
@@ -10,10 +10,10 @@ class OptionCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit OptionCommands(TMain &main);
+    explicit OptionCommands(const Workbench &workbench);
 
-    void wml3Click();
+    void toggleAssociation();
 
 private:
-    TMain &m_main;
+    Workbench m_wb;
 };

@@ -1,3 +1,4 @@
+#include "app/Composition.h"
 #include "app/SingleInstance.h"
 #include "app/TLogo.h"
 #include "editor/TMain.h"
@@ -35,11 +36,9 @@ int main(int argc, char *argv[])
         logo->waitForTimer();
     }
 
-    TMain main;
-    if (!parser.positionalArguments().isEmpty())
-        main.setCommandLineFile(parser.positionalArguments().constFirst());
-    main.createForms();
+    const QStringList files = parser.positionalArguments();
+    Composition program(files.isEmpty() ? QString() : files.constFirst());
     logo.reset();
-    main.show();
+    program.window().show();
     return app.exec();
 }

@@ -2,7 +2,6 @@
 
 #include "editor/Edit.h"
 #include "editor/StatusMonitor.h"
-#include "editor/TMain.h"
 #include "editor/core/Encoding.h"
 #include "editor/core/Skeletons.h"
 #include "editor/core/TextFile.h"
@@ -14,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QUrl>
 
@@ -32,18 +32,19 @@ QString firstDroppedFile(const QMimeData *mime)
 
 } // namespace
 
-DocumentCommands::DocumentCommands(TMain &main)
-    : QObject(&main), m_main(main), m_picker(std::make_unique<DialogFilePicker>())
+DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &commandLineFile)
+    : QObject(workbench.window), m_wb(workbench), m_commandLineFile(commandLineFile),
+      m_picker(std::make_unique<DialogFilePicker>())
 {
-    main.bind("N2", this, &DocumentCommands::N2Click);
-    main.bind("N4", this, &DocumentCommands::N4Click);
-    main.bind("N5", this, &DocumentCommands::N5Click);
-    main.bind("N6", this, &DocumentCommands::N6Click);
-    main.bind("N12", this, &DocumentCommands::N12Click);
-    main.bind("UTF81", this, &DocumentCommands::UTF81Click);
-    main.bind("ANSI1", this, &DocumentCommands::ANSI1Click);
+    workbench.bind("N2", this, &DocumentCommands::newFile);
+    workbench.bind("N4", this, &DocumentCommands::openFile);
+    workbench.bind("N5", this, &DocumentCommands::saveFile);
+    workbench.bind("N6", this, &DocumentCommands::saveFileAs);
+    workbench.bind("N12", this, &DocumentCommands::exitProgram);
+    workbench.bind("UTF81", this, &DocumentCommands::convertToUtf8);
+    workbench.bind("ANSI1", this, &DocumentCommands::convertToAnsi);
 
-    Edit *edit = main.editor();
+    Edit *edit = workbench.editor;
     m_state.setTextSource(
         [edit] {
             const auto length = static_cast<qsizetype>(edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
@@ -63,9 +64,11 @@ DocumentCommands::DocumentCommands(TMain &main)
     // Files dropped on the editor open as documents instead of being inserted as text.
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
+    // The window's first showing, its closing and files dropped on it.
+    workbench.window->installEventFilter(this);
 
-    main.panel(4)->setText(m_state.fileName());
-    m_status = new StatusMonitor(main, m_state, this);
+    workbench.panel(4)->setText(m_state.fileName());
+    m_status = new StatusMonitor(workbench, m_state, this);
 }
 
 DocumentCommands::~DocumentCommands() = default;
@@ -85,19 +88,19 @@ void DocumentCommands::onEditorModified(int position, int type, int length)
         m_state.textDeleting(position, length);
 }
 
-void DocumentCommands::SetEncodingState(TextEncoding encoding)
+void DocumentCommands::setEncodingState(TextEncoding encoding)
 {
     m_state.setEncoding(encoding);
-    m_main.panel(2)->setText(m_state.encodingLabel());
-    m_main.action(QStringLiteral("UTF81"))->setEnabled(encoding != TextEncoding::Utf8);
-    m_main.action(QStringLiteral("ANSI1"))->setEnabled(encoding != TextEncoding::Ansi);
+    m_wb.panel(2)->setText(m_state.encodingLabel());
+    m_wb.action("UTF81")->setEnabled(encoding != TextEncoding::Utf8);
+    m_wb.action("ANSI1")->setEnabled(encoding != TextEncoding::Ansi);
     // The same characters take a different number of bytes.
     m_status->updateSize();
 }
 
-void DocumentCommands::DetectEncoding(bool isUtf8Text)
+void DocumentCommands::detectEncoding(bool isUtf8Text)
 {
-    SetEncodingState(isUtf8Text ? TextEncoding::Utf8 : TextEncoding::Ansi);
+    setEncodingState(isUtf8Text ? TextEncoding::Utf8 : TextEncoding::Ansi);
 }
 
 void DocumentCommands::setFile(const QString &path)
@@ -106,7 +109,7 @@ void DocumentCommands::setFile(const QString &path)
         m_state.clearFile();
     else
         m_state.setFile(path);
-    m_main.panel(4)->setText(m_state.fileName());
+    m_wb.panel(4)->setText(m_state.fileName());
 }
 
 // The save prompt, when `ask`. False when the command must stop: "Отмена",
@@ -115,7 +118,7 @@ bool DocumentCommands::askToSave(bool ask)
 {
     if (!ask)
         return true;
-    switch (Messages::confirm(&m_main, QStringLiteral("Сохранить изменения в ") + m_state.fileName() + QStringLiteral(" ?"))) {
+    switch (Messages::confirm(m_wb.window, QStringLiteral("Сохранить изменения в ") + m_state.fileName() + QStringLiteral(" ?"))) {
     case Messages::Answer::Yes:
         return saveDocument();
     case Messages::Answer::No:
@@ -136,7 +139,7 @@ bool DocumentCommands::saveDocument()
 
 bool DocumentCommands::saveAs()
 {
-    QString path = m_picker->saveFile(&m_main);
+    QString path = m_picker->saveFile(m_wb.window);
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QLatin1String(".wml"), Qt::CaseInsensitive))
@@ -151,20 +154,20 @@ bool DocumentCommands::writeTo(const QString &path)
 {
     if (m_state.encoding() == TextEncoding::Ansi && !Encoding::fitsCp1251(m_state.text())) {
         const Messages::Answer answer = Messages::confirm(
-            &m_main, QStringLiteral("В тексте есть символы, которых нет в кодировке ANSI. "
+            m_wb.window, QStringLiteral("В тексте есть символы, которых нет в кодировке ANSI. "
                                     "Перекодировать текст в UTF-8 перед сохранением? "
                                     "При ответе \"Нет\" они будут записаны как \"?\"."));
         if (answer == Messages::Answer::Cancel)
             return false;
         if (answer == Messages::Answer::Yes)
-            SetEncodingState(TextEncoding::Utf8);
+            setEncodingState(TextEncoding::Utf8);
     }
     QString error;
     if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), &error)) {
-        Messages::error(&m_main, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
+        Messages::error(m_wb.window, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
         return false;
     }
-    m_main.editor()->markSaved();
+    m_wb.editor->markSaved();
     return true;
 }
 
@@ -172,7 +175,7 @@ bool DocumentCommands::writeTo(const QString &path)
 // cannot be read changes nothing.
 bool DocumentCommands::load(const QString &path)
 {
-    Edit *edit = m_main.editor();
+    Edit *edit = m_wb.editor;
     bool begun = false;
     const TextFile::ReadResult result = TextFile::read(
         path,
@@ -184,72 +187,72 @@ bool DocumentCommands::load(const QString &path)
     if (begun)
         edit->endWholeText();
     if (!result.ok) {
-        Messages::error(&m_main, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
+        Messages::error(m_wb.window, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
         return false;
     }
     setFile(path);
     m_state.setLineBreak(result.lineBreak);
-    DetectEncoding(result.encoding == TextEncoding::Utf8);
+    detectEncoding(result.encoding == TextEncoding::Utf8);
     return true;
 }
 
-void DocumentCommands::N2Click()
+void DocumentCommands::newFile()
 {
     const bool named = m_state.fileName() != DocumentState::unnamed;
-    if (!askToSave(named || m_main.editor()->isDocumentModified()))
+    if (!askToSave(named || m_wb.editor->isDocumentModified()))
         return;
-    m_main.editor()->setWholeText(Skeletons::defaultDocument());
+    m_wb.editor->setWholeText(Skeletons::defaultDocument());
     setFile({});
-    SetEncodingState(TextEncoding::Ansi);
+    setEncodingState(TextEncoding::Ansi);
     m_state.setFolderMarker(folderCleared);
 }
 
-void DocumentCommands::N4Click()
+void DocumentCommands::openFile()
 {
-    if (!askToSave(m_main.editor()->isDocumentModified()))
+    if (!askToSave(m_wb.editor->isDocumentModified()))
         return;
-    const QString path = m_picker->openFile(&m_main);
+    const QString path = m_picker->openFile(m_wb.window);
     if (path.isEmpty())
         return;
     if (load(path))
         m_state.setFolderMarker(folderReset);
 }
 
-void DocumentCommands::N5Click()
+void DocumentCommands::saveFile()
 {
     saveDocument();
 }
 
-void DocumentCommands::N6Click()
+void DocumentCommands::saveFileAs()
 {
     saveAs();
 }
 
-void DocumentCommands::N12Click()
+void DocumentCommands::exitProgram()
 {
-    m_main.close();
+    m_wb.window->close();
 }
 
-void DocumentCommands::UTF81Click()
+void DocumentCommands::convertToUtf8()
 {
     // The characters stay; only how they will be written changes.
-    Edit *edit = m_main.editor();
+    Edit *edit = m_wb.editor;
     edit->setWholeUtf8(edit->wholeUtf8());
-    SetEncodingState(TextEncoding::Utf8);
+    setEncodingState(TextEncoding::Utf8);
 }
 
-void DocumentCommands::ANSI1Click()
+void DocumentCommands::convertToAnsi()
 {
-    Edit *edit = m_main.editor();
+    Edit *edit = m_wb.editor;
     edit->setWholeUtf8(Encoding::restrictToCp1251(m_state.text()));
-    SetEncodingState(TextEncoding::Ansi);
+    setEncodingState(TextEncoding::Ansi);
 }
 
-void DocumentCommands::FormShow()
+void DocumentCommands::openCommandLineFile()
 {
-    if (!m_main.action(QStringLiteral("wml3"))->isChecked())
+    if (!m_wb.action("wml3")->isChecked())
         return;
-    const QString argument = m_main.commandLineFile();
+    const QString &argument = m_commandLineFile;
     if (argument.isEmpty())
         return;
     const QString path = QFileInfo(argument).absoluteFilePath();
@@ -261,9 +264,9 @@ void DocumentCommands::FormShow()
     setFile(path);
 }
 
-bool DocumentCommands::FormClose()
+bool DocumentCommands::mayClose()
 {
-    return askToSave(m_main.editor()->isDocumentModified());
+    return askToSave(m_wb.editor->isDocumentModified());
 }
 
 void DocumentCommands::dragEnter(QDragEnterEvent *event)
@@ -286,10 +289,10 @@ void DocumentCommands::openDropped(const QString &path)
 {
     // Only ".wml", exactly; anything else is refused before it is read.
     if (!path.endsWith(QLatin1String(".wml"))) {
-        Messages::warning(&m_main, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
+        Messages::warning(m_wb.window, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
         return;
     }
-    if (!askToSave(m_main.editor()->isDocumentModified()))
+    if (!askToSave(m_wb.editor->isDocumentModified()))
         return;
     if (load(path))
         m_state.setFolderMarker(folderReset);
@@ -297,7 +300,9 @@ void DocumentCommands::openDropped(const QString &path)
 
 bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_main.editor() || watched == m_main.editor()->viewport()) {
+    if (watched == m_wb.window)
+        return windowEvent(event);
+    if (watched == m_wb.editor || watched == m_wb.editor->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -319,4 +324,28 @@ bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// True when the event is dealt with and the window must not see it.
+bool DocumentCommands::windowEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_shown) {
+            m_shown = true;
+            openCommandLineFile();
+        }
+        return false;
+    case QEvent::Close:
+        event->setAccepted(mayClose());
+        return !event->isAccepted();
+    case QEvent::DragEnter:
+        dragEnter(static_cast<QDragEnterEvent *>(event));
+        return true;
+    case QEvent::Drop:
+        drop(static_cast<QDropEvent *>(event));
+        return true;
+    default:
+        return false;
+    }
 }

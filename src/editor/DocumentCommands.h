@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/Workbench.h"
 #include "editor/core/DocumentState.h"
 
 #include <QObject>
@@ -10,7 +11,6 @@ class DocumentFilePicker;
 class QDragEnterEvent;
 class QDropEvent;
 class StatusMonitor;
-class TMain;
 
 // The document and its files: New, Open, Save, Save As, Exit, the close prompt,
 // the command line, dropped files and the encoding conversions.
@@ -23,27 +23,28 @@ class DocumentCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit DocumentCommands(TMain &main);
+    // `commandLineFile` opens when the window is first shown, if the association option is on.
+    DocumentCommands(const Workbench &workbench, const QString &commandLineFile = {});
     ~DocumentCommands() override;
 
-    void N2Click();
-    void N4Click();
-    void N5Click();
-    void N6Click();
-    void N12Click();
-    void UTF81Click();
-    void ANSI1Click();
-    void FormShow();
-    // Whether the window may close.
-    bool FormClose();
+    void newFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    void exitProgram();
+    void convertToUtf8();
+    void convertToAnsi();
+    void openCommandLineFile();
+    // The close prompt: whether the window may close.
+    bool mayClose();
     void dragEnter(QDragEnterEvent *event);
     void drop(QDropEvent *event);
 
     // The encoding label "ANSI" or "UTF-8" with the enabled state of the conversions.
-    void SetEncodingState(TextEncoding encoding);
+    void setEncodingState(TextEncoding encoding);
     // The label of a document just read: "UTF-8" when the file's bytes pass
     // Encoding::isUtf8Text (tested while reading), otherwise "ANSI".
-    void DetectEncoding(bool isUtf8Text);
+    void detectEncoding(bool isUtf8Text);
 
     // The document: its file, encoding, folder marker and length as written.
     const DocumentState &state() const { return m_state; }
@@ -55,6 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool windowEvent(QEvent *event);
     bool askToSave(bool ask);
     bool saveDocument();
     bool saveAs();
@@ -64,7 +66,9 @@ private:
     void setFile(const QString &path);
     void onEditorModified(int position, int type, int length);
 
-    TMain &m_main;
+    Workbench m_wb;
+    QString m_commandLineFile;
+    bool m_shown = false;
     DocumentState m_state;
     std::unique_ptr<DocumentFilePicker> m_picker;
     StatusMonitor *m_status = nullptr;

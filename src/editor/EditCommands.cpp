@@ -1,92 +1,38 @@
 #include "editor/EditCommands.h"
 
-#include "editor/TMain.h"
-
-EditCommands::EditCommands(TMain &main) : QObject(&main), m_main(main)
+EditCommands::EditCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
 {
-    main.bind("N8", this, &EditCommands::N8Click);
-    main.bind("N14", this, &EditCommands::N14Click);
-    main.bind("N15", this, &EditCommands::N15Click);
-    main.bind("N17", this, &EditCommands::N17Click);
-    main.bind("N18", this, &EditCommands::N18Click);
-    main.bind("N19", this, &EditCommands::N19Click);
-    main.bind("N22", this, &EditCommands::N22Click);
-    main.bind("N23", this, &EditCommands::N23Click);
-    main.bind("N25", this, &EditCommands::N25Click);
-    main.bind("N26", this, &EditCommands::N26Click);
-    main.bind("N98", this, &EditCommands::N98Click);
-    main.bind("N30", this, &EditCommands::N30Click);
-    main.bind("N31", this, &EditCommands::N31Click);
-    main.bind("N36", this, &EditCommands::N36Click);
-    main.bind("WML1", this, &EditCommands::WML1Click);
-    main.bind("N38", this, &EditCommands::N38Click);
-    main.bind("N91", this, &EditCommands::N91Click);
+    workbench.bind("N14", this, &EditCommands::undo);
+    workbench.bind("N15", this, &EditCommands::redo);
+    workbench.bind("N17", this, &EditCommands::cut);
+    workbench.bind("N18", this, &EditCommands::copy);
+    workbench.bind("N19", this, &EditCommands::paste);
+    workbench.bind("N22", this, &EditCommands::clearAll);
+    workbench.bind("N23", this, &EditCommands::selectAll);
+    workbench.bind("N25", this, &EditCommands::toggleReadOnly);
+    workbench.bind("N26", this, &EditCommands::toggleWordWrap);
+    workbench.bind("N98", this, &EditCommands::goToLine);
+    workbench.bind("N30", this, &EditCommands::find);
+    workbench.bind("N31", this, &EditCommands::replace);
+    workbench.bind("N36", this, &EditCommands::toggleGeneralToolbar);
+    workbench.bind("WML1", this, &EditCommands::toggleWmlToolbar);
+    workbench.bind("N38", this, &EditCommands::toggleStatusBar);
+    workbench.bind("N91", this, &EditCommands::chooseFont);
 }
 
-void EditCommands::N8Click()
-{
-}
-
-void EditCommands::N14Click()
-{
-}
-
-void EditCommands::N15Click()
-{
-}
-
-void EditCommands::N17Click()
-{
-}
-
-void EditCommands::N18Click()
-{
-}
-
-void EditCommands::N19Click()
-{
-}
-
-void EditCommands::N22Click()
-{
-}
-
-void EditCommands::N23Click()
-{
-}
-
-void EditCommands::N25Click()
-{
-}
-
-void EditCommands::N26Click()
-{
-}
-
-void EditCommands::N98Click()
-{
-}
-
-void EditCommands::N30Click()
-{
-}
-
-void EditCommands::N31Click()
-{
-}
-
-void EditCommands::N36Click()
-{
-}
-
-void EditCommands::WML1Click()
-{
-}
-
-void EditCommands::N38Click()
-{
-}
-
-void EditCommands::N91Click()
-{
-}
+void EditCommands::undo() {}
+void EditCommands::redo() {}
+void EditCommands::cut() {}
+void EditCommands::copy() {}
+void EditCommands::paste() {}
+void EditCommands::clearAll() {}
+void EditCommands::selectAll() {}
+void EditCommands::toggleReadOnly() {}
+void EditCommands::toggleWordWrap() {}
+void EditCommands::goToLine() {}
+void EditCommands::find() {}
+void EditCommands::replace() {}
+void EditCommands::toggleGeneralToolbar() {}
+void EditCommands::toggleWmlToolbar() {}
+void EditCommands::toggleStatusBar() {}
+void EditCommands::chooseFont() {}

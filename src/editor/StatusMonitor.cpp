@@ -1,7 +1,6 @@
 #include "editor/StatusMonitor.h"
 
 #include "editor/Edit.h"
-#include "editor/TMain.h"
 #include "editor/core/DocumentState.h"
 #include "editor/core/SizeFormat.h"
 #include "platform/KeyboardLayout.h"
@@ -11,12 +10,12 @@
 #include <QLocale>
 #include <QTimer>
 
-StatusMonitor::StatusMonitor(TMain &main, const DocumentState &state, QObject *parent)
-    : QObject(parent), m_main(main), m_state(state)
+StatusMonitor::StatusMonitor(const Workbench &workbench, const DocumentState &state, QObject *parent)
+    : QObject(parent), m_wb(workbench), m_state(state)
 {
-    Edit *edit = main.editor();
-    connect(edit, &Edit::caretMoved, this, &StatusMonitor::EditStatusChange);
-    connect(edit, &Edit::changed, this, &StatusMonitor::EditChange);
+    Edit *edit = workbench.editor;
+    connect(edit, &Edit::caretMoved, this, &StatusMonitor::showCaret);
+    connect(edit, &Edit::changed, this, &StatusMonitor::warnAboutSize);
     connect(edit, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
         if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE))
             scheduleSize();
@@ -25,21 +24,21 @@ StatusMonitor::StatusMonitor(TMain &main, const DocumentState &state, QObject *p
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(100);
-    connect(m_timer1, &QTimer::timeout, this, &StatusMonitor::Timer1Timer);
+    connect(m_timer1, &QTimer::timeout, this, &StatusMonitor::showKeyboardLayout);
     m_timer1->start();
 
-    EditStatusChange();
-    Timer1Timer();
+    showCaret();
+    showKeyboardLayout();
     updateSize();
 }
 
-void StatusMonitor::EditStatusChange()
+void StatusMonitor::showCaret()
 {
-    const Edit *edit = m_main.editor();
-    m_main.panel(0)->setText(QString::asprintf("%4d:%4d", edit->caretLine(), edit->caretColumn()));
+    const Edit *edit = m_wb.editor;
+    m_wb.panel(0)->setText(QString::asprintf("%4d:%4d", edit->caretLine(), edit->caretColumn()));
 }
 
-void StatusMonitor::EditChange()
+void StatusMonitor::warnAboutSize()
 {
     // One box at a time, shown once the edit is complete rather than inside the editor's notification.
     if (m_measured <= DocumentState::sizeLimit || m_warningPending)
@@ -48,15 +47,15 @@ void StatusMonitor::EditChange()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            Messages::warning(&m_main, QStringLiteral("Файл слишком большого размера! Следует прекратить работу!"));
+            Messages::warning(m_wb.window, QStringLiteral("Файл слишком большого размера! Следует прекратить работу!"));
             m_warningPending = false;
         },
         Qt::QueuedConnection);
 }
 
-void StatusMonitor::Timer1Timer()
+void StatusMonitor::showKeyboardLayout()
 {
-    m_main.panel(1)->setText(KeyboardLayout::isUsEnglish() ? QStringLiteral("En") : QStringLiteral("Ru"));
+    m_wb.panel(1)->setText(KeyboardLayout::isUsEnglish() ? QStringLiteral("En") : QStringLiteral("Ru"));
 }
 
 QString StatusMonitor::memoBvKB() const
@@ -68,7 +67,7 @@ void StatusMonitor::updateSize()
 {
     m_sizePending = false;
     m_measured = m_state.writtenLength();
-    m_main.panel(3)->setText(SizeFormat::panelText(m_measured, QLocale::system().decimalPoint()));
+    m_wb.panel(3)->setText(SizeFormat::panelText(m_measured, QLocale::system().decimalPoint()));
 }
 
 // Measured after the edit's change event, so that event still sees the length before the edit.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "editor/Workbench.h"
+
 #include <QObject>
 
 class DocumentState;
 class QTimer;
-class TMain;
 
 // The caret, keyboard-layout and size panels of the status bar, and the
 // warning when an edit is made to a document grown beyond the size limit.
@@ -15,14 +16,14 @@ class StatusMonitor : public QObject
     Q_OBJECT
 
 public:
-    StatusMonitor(TMain &main, const DocumentState &state, QObject *parent);
+    StatusMonitor(const Workbench &workbench, const DocumentState &state, QObject *parent);
 
     // StatusBar0: the caret's line and column, "%4d:%4d".
-    void EditStatusChange();
+    void showCaret();
     // The warning, when the length measured before this edit is above the limit.
-    void EditChange();
+    void warnAboutSize();
     // StatusBar1: "En" for the plain US English layout, "Ru" for every other.
-    void Timer1Timer();
+    void showKeyboardLayout();
     // StatusBar3 and the measured length, from the document as it would be written.
     void updateSize();
 
@@ -34,7 +35,7 @@ public:
 private:
     void scheduleSize();
 
-    TMain &m_main;
+    Workbench m_wb;
     const DocumentState &m_state;
     QTimer *m_timer1 = nullptr;
     qint64 m_measured = 0;

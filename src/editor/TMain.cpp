@@ -1,29 +1,9 @@
 #include "editor/TMain.h"
 
-#include "app/OptionCommands.h"
-#include "editor/DocumentCommands.h"
 #include "editor/Edit.h"
-#include "editor/EditCommands.h"
 #include "editor/core/Skeletons.h"
-#include "markup/InsertCommands.h"
-#include "markup/TButtonV.h"
-#include "markup/TComBox.h"
-#include "markup/TEvents.h"
-#include "markup/TField.h"
-#include "markup/TGipers.h"
-#include "markup/TLine.h"
-#include "markup/TPicture.h"
-#include "markup/TSim.h"
-#include "markup/TTable.h"
-#include "markup/TTimer.h"
 #include "platform/IconTheme.h"
-#include "tools/TAbout.h"
-#include "tools/TInfoFile.h"
-#include "tools/TViewW.h"
-#include "tools/TsError.h"
-#include "tools/ToolCommands.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,42 +36,13 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     buildStatusBar();
 
     resize(723, 512);
-
-    m_documents = new DocumentCommands(*this);
-    m_editing = new EditCommands(*this);
-    m_inserting = new InsertCommands(*this);
-    m_tools = new ToolCommands(*this);
-    m_options = new OptionCommands(*this);
 }
 
 TMain::~TMain() = default;
 
-void TMain::createForms()
+Workbench TMain::workbench(const Forms &forms)
 {
-    m_forms.viewW = new TViewW(this);
-    m_forms.timer = new TTimer(this);
-    m_forms.sim = new TSim(this);
-    m_forms.picture = new TPicture(this);
-    m_forms.infoFile = new TInfoFile(this);
-    m_forms.gipers = new TGipers(this);
-    m_forms.field = new TField(this);
-    m_forms.events = new TEvents(this);
-    m_forms.buttonV = new TButtonV(this);
-    m_forms.comBox = new TComBox(this);
-    m_forms.about = new TAbout(this);
-    m_forms.sError = new TsError(this);
-    m_forms.line = new TLine(this);
-    m_forms.table = new TTable(this);
-}
-
-QAction *TMain::action(const QString &name) const
-{
-    return m_actions.value(name);
-}
-
-QLabel *TMain::panel(int index) const
-{
-    return m_panels.value(index);
+    return {this, m_edit, m_generalBar, m_wmlBar, statusBar(), m_panels, &m_actions, &forms};
 }
 
 void TMain::buildMenus()
@@ -122,7 +73,7 @@ void TMain::buildMenus()
         item->setCheckable(row.flags & Checkable);
         item->setChecked(row.flags & Checked);
         item->setEnabled(!(row.flags & Disabled));
-        m_actions.insert(name, item);
+        m_actions.add(name, item);
     }
 }
 
@@ -135,7 +86,7 @@ QAction *TMain::makeTwin(const QString &name, const QString &text, const QString
     item->setCheckable(flags & Checkable);
     item->setChecked(flags & Checked);
     item->setEnabled(!(flags & Disabled));
-    m_actions.insert(name, item);
+    m_actions.add(name, item);
     if (QAction *twin = action(twinName)) {
         connect(item, &QAction::triggered, twin, [item, twin] {
             // The item has already flipped its own check mark; the twin's command decides.
@@ -185,7 +136,7 @@ void TMain::buildPopup()
         if (row.flags & Separator) {
             QAction *separator = m_popup->addSeparator();
             separator->setObjectName(name);
-            m_actions.insert(name, separator);
+            m_actions.add(name, separator);
             continue;
         }
         m_popup->addAction(makeTwin(name, QString::fromUtf8(row.caption), QString::fromLatin1(row.twin), row.flags));
@@ -231,33 +182,12 @@ void TMain::buildStatusBar()
 
 void TMain::showEvent(QShowEvent *event)
 {
-    if (!m_shown) {
-        m_shown = true;
+    if (!m_centred) {
+        m_centred = true;
         if (QScreen *screen = this->screen()) {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }
-        QMainWindow::showEvent(event);
-        m_documents->FormShow();
-        return;
     }
     QMainWindow::showEvent(event);
-}
-
-void TMain::closeEvent(QCloseEvent *event)
-{
-    if (m_documents->FormClose())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void TMain::dragEnterEvent(QDragEnterEvent *event)
-{
-    m_documents->dragEnter(event);
-}
-
-void TMain::dropEvent(QDropEvent *event)
-{
-    m_documents->drop(event);
 }

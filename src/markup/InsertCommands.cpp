@@ -1,7 +1,6 @@
 #include "markup/InsertCommands.h"
 
 #include "editor/Edit.h"
-#include "editor/TMain.h"
 #include "markup/Insertion.h"
 #include "markup/TButtonV.h"
 #include "markup/TComBox.h"
@@ -18,176 +17,131 @@
 
 #include <QScopeGuard>
 
-InsertCommands::InsertCommands(TMain &main) : QObject(&main), m_main(main)
+namespace {
+
+// The ready-made tags: the command, the text before the caret and the closing
+// tag after it (none: the caret goes after the text).
+struct TagRow {
+    const char *command;
+    const char *opening;
+    const char *closing;
+};
+
+constexpr TagRow kTags[] = {
+    {"N40", "<card id=\"NewCard\" title=\"NewCard\">\r\n\r\n</card>", ""},
+    {"N43", "<b>", "</b>"},
+    {"N44", "<em>", "</em>"},
+    {"N45", "<u>", "</u>"},
+    {"N96", "<strike>", "</strike>"},
+    {"N47", "<big>", "</big>"},
+    {"N48", "<small>", "</small>"},
+    {"N51", "<p align=\"left\">", "</p>"},
+    {"N52", "<p align=\"center\">", "</p>"},
+    {"N53", "<p align=\"right\">", "</p>"},
+    {"N55", "<p>", "</p>"},
+    {"N56", "<br/>", ""},
+    {"N57", "&nbsp;", ""},
+};
+
+} // namespace
+
+InsertCommands::InsertCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
 {
-    main.bind("N40", this, &InsertCommands::N40Click);
-    main.bind("N43", this, &InsertCommands::N43Click);
-    main.bind("N44", this, &InsertCommands::N44Click);
-    main.bind("N45", this, &InsertCommands::N45Click);
-    main.bind("N96", this, &InsertCommands::N96Click);
-    main.bind("N47", this, &InsertCommands::N47Click);
-    main.bind("N48", this, &InsertCommands::N48Click);
-    main.bind("N51", this, &InsertCommands::N51Click);
-    main.bind("N52", this, &InsertCommands::N52Click);
-    main.bind("N53", this, &InsertCommands::N53Click);
-    main.bind("N55", this, &InsertCommands::N55Click);
-    main.bind("N56", this, &InsertCommands::N56Click);
-    main.bind("N57", this, &InsertCommands::N57Click);
-    main.bind("N60", this, &InsertCommands::N60Click);
-    main.bind("N62", this, &InsertCommands::N62Click);
-    main.bind("N59", this, &InsertCommands::N59Click);
-    main.bind("N64", this, &InsertCommands::N64Click);
-    main.bind("N65", this, &InsertCommands::N65Click);
-    main.bind("N66", this, &InsertCommands::N66Click);
-    main.bind("N67", this, &InsertCommands::N67Click);
-    main.bind("N68", this, &InsertCommands::N68Click);
-    main.bind("N97", this, &InsertCommands::N97Click);
-    main.bind("N70", this, &InsertCommands::N70Click);
-    main.bind("N69", this, &InsertCommands::N69Click);
+    for (const TagRow &row : kTags) {
+        workbench.bindCall(row.command, this, [this, row] {
+            insertTag(QString::fromUtf8(row.opening), QString::fromUtf8(row.closing));
+        });
+    }
+    workbench.bind("N60", this, &InsertCommands::insertDateTime);
+    workbench.bind("N62", this, &InsertCommands::insertEvent);
+    workbench.bind("N59", this, &InsertCommands::insertLine);
+    workbench.bind("N64", this, &InsertCommands::insertLink);
+    workbench.bind("N65", this, &InsertCommands::insertField);
+    workbench.bind("N66", this, &InsertCommands::insertButton);
+    workbench.bind("N67", this, &InsertCommands::insertImage);
+    workbench.bind("N68", this, &InsertCommands::insertTimer);
+    workbench.bind("N97", this, &InsertCommands::insertTable);
+    workbench.bind("N70", this, &InsertCommands::insertSelect);
+    workbench.bind("N69", this, &InsertCommands::showSymbols);
 }
 
-void InsertCommands::N40Click()
-{
-    insert(QStringLiteral("<card id=\"NewCard\" title=\"NewCard\">\r\n\r\n</card>"));
-}
-
-void InsertCommands::N43Click()
-{
-    insertPair(QStringLiteral("<b>"), QStringLiteral("</b>"));
-}
-
-void InsertCommands::N44Click()
-{
-    insertPair(QStringLiteral("<em>"), QStringLiteral("</em>"));
-}
-
-void InsertCommands::N45Click()
-{
-    insertPair(QStringLiteral("<u>"), QStringLiteral("</u>"));
-}
-
-void InsertCommands::N96Click()
-{
-    insertPair(QStringLiteral("<strike>"), QStringLiteral("</strike>"));
-}
-
-void InsertCommands::N47Click()
-{
-    insertPair(QStringLiteral("<big>"), QStringLiteral("</big>"));
-}
-
-void InsertCommands::N48Click()
-{
-    insertPair(QStringLiteral("<small>"), QStringLiteral("</small>"));
-}
-
-void InsertCommands::N51Click()
-{
-    insertPair(QStringLiteral("<p align=\"left\">"), QStringLiteral("</p>"));
-}
-
-void InsertCommands::N52Click()
-{
-    insertPair(QStringLiteral("<p align=\"center\">"), QStringLiteral("</p>"));
-}
-
-void InsertCommands::N53Click()
-{
-    insertPair(QStringLiteral("<p align=\"right\">"), QStringLiteral("</p>"));
-}
-
-void InsertCommands::N55Click()
-{
-    insertPair(QStringLiteral("<p>"), QStringLiteral("</p>"));
-}
-
-void InsertCommands::N56Click()
-{
-    insert(QStringLiteral("<br/>"));
-}
-
-void InsertCommands::N57Click()
-{
-    insert(QStringLiteral("&nbsp;"));
-}
-
-void InsertCommands::N60Click()
+void InsertCommands::insertDateTime()
 {
     insert(DateTimeMarkup::build(m_clock(), QLocale::system()));
 }
 
-void InsertCommands::N62Click()
+void InsertCommands::insertEvent()
 {
     // Prepares the next opening after this one closes.
-    TEvents &dialog = *m_main.forms().events;
+    TEvents &dialog = *m_wb.forms->events;
     insertFrom(dialog);
     dialog.reset();
 }
 
-void InsertCommands::N59Click()
+void InsertCommands::insertLine()
 {
-    TLine &dialog = *m_main.forms().line;
+    TLine &dialog = *m_wb.forms->line;
     dialog.resetPlacement();
     insertFrom(dialog);
     dialog.resetColor();
 }
 
-void InsertCommands::N64Click()
+void InsertCommands::insertLink()
 {
-    TGipers &dialog = *m_main.forms().gipers;
+    TGipers &dialog = *m_wb.forms->gipers;
     dialog.resetFields();
     insertFrom(dialog);
     dialog.resetKind();
 }
 
-void InsertCommands::N65Click()
+void InsertCommands::insertField()
 {
-    TField &dialog = *m_main.forms().field;
+    TField &dialog = *m_wb.forms->field;
     dialog.reset();
     insertFrom(dialog);
 }
 
-void InsertCommands::N66Click()
+void InsertCommands::insertButton()
 {
-    TButtonV &dialog = *m_main.forms().buttonV;
+    TButtonV &dialog = *m_wb.forms->buttonV;
     dialog.reset();
     insertFrom(dialog);
 }
 
-void InsertCommands::N67Click()
+void InsertCommands::insertImage()
 {
-    TPicture &dialog = *m_main.forms().picture;
+    TPicture &dialog = *m_wb.forms->picture;
     dialog.colorBox()->setEnabled(false);
     insertFrom(dialog);
     dialog.reset();
 }
 
-void InsertCommands::N68Click()
+void InsertCommands::insertTimer()
 {
-    TTimer &dialog = *m_main.forms().timer;
+    TTimer &dialog = *m_wb.forms->timer;
     dialog.reset();
     insertFrom(dialog);
 }
 
-void InsertCommands::N97Click()
+void InsertCommands::insertTable()
 {
-    TTable &dialog = *m_main.forms().table;
+    TTable &dialog = *m_wb.forms->table;
     dialog.reset();
     insertFrom(dialog);
 }
 
-void InsertCommands::N70Click()
+void InsertCommands::insertSelect()
 {
     // Prepares the next opening after this one closes.
-    TComBox &dialog = *m_main.forms().comBox;
+    TComBox &dialog = *m_wb.forms->comBox;
     insertFrom(dialog);
     dialog.reset();
 }
 
-void InsertCommands::N69Click()
+void InsertCommands::showSymbols()
 {
     // The palette writes on every click while it is open.
-    TSim *palette = m_main.forms().sim;
+    TSim *palette = m_wb.forms->sim;
     const QMetaObject::Connection writing = connect(palette, &TSim::symbolChosen, this, &InsertCommands::insert);
     const auto stopWriting = qScopeGuard([&writing] { disconnect(writing); });
     palette->exec();
@@ -202,14 +156,18 @@ void InsertCommands::insertFrom(Dialog &dialog)
 
 void InsertCommands::insert(const QString &snippet)
 {
-    InsertAtCaret(*m_main.editor(), snippet);
+    InsertAtCaret(*m_wb.editor, snippet);
 }
 
 // The selection start is taken now rather than from a periodic caret sample,
 // which could lag behind the caret.
-void InsertCommands::insertPair(const QString &opening, const QString &closing)
+void InsertCommands::insertTag(const QString &opening, const QString &closing)
 {
-    Edit &edit = *m_main.editor();
+    if (closing.isEmpty()) {
+        insert(opening);
+        return;
+    }
+    Edit &edit = *m_wb.editor;
     const int start = edit.selectionStartIndex();
     InsertAtCaret(edit, opening + closing);
     PlaceCaret(edit, start + int(opening.size()), 0);

@@ -1,37 +1,18 @@
 #include "tools/ToolCommands.h"
 
-#include "editor/TMain.h"
-
-ToolCommands::ToolCommands(TMain &main) : QObject(&main), m_main(main)
+ToolCommands::ToolCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
 {
-    main.bind("N10", this, &ToolCommands::N10Click);
-    main.bind("N28", this, &ToolCommands::N28Click);
-    main.bind("Wap1", this, &ToolCommands::Wap1Click);
-    main.bind("WML2", this, &ToolCommands::WML2Click);
-    main.bind("N94", this, &ToolCommands::N94Click);
-    main.bind("N74", this, &ToolCommands::N74Click);
+    workbench.bind("N10", this, &ToolCommands::showFileInfo);
+    workbench.bind("N28", this, &ToolCommands::checkCode);
+    workbench.bind("Wap1", this, &ToolCommands::showPreview);
+    workbench.bind("WML2", this, &ToolCommands::openWmlHelp);
+    workbench.bind("N94", this, &ToolCommands::openHomePage);
+    workbench.bind("N74", this, &ToolCommands::showAbout);
 }
 
-void ToolCommands::N10Click()
-{
-}
-
-void ToolCommands::N28Click()
-{
-}
-
-void ToolCommands::Wap1Click()
-{
-}
-
-void ToolCommands::WML2Click()
-{
-}
-
-void ToolCommands::N94Click()
-{
-}
-
-void ToolCommands::N74Click()
-{
-}
+void ToolCommands::showFileInfo() {}
+void ToolCommands::checkCode() {}
+void ToolCommands::showPreview() {}
+void ToolCommands::openWmlHelp() {}
+void ToolCommands::openHomePage() {}
+void ToolCommands::showAbout() {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "editor/Workbench.h"
 
-class TMain;
+#include <QObject>
 
 // Code check, preview, file information, help and About.
 class ToolCommands : public QObject
@@ -10,15 +10,15 @@ class ToolCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit ToolCommands(TMain &main);
+    explicit ToolCommands(const Workbench &workbench);
 
-    void N10Click();
-    void N28Click();
-    void Wap1Click();
-    void WML2Click();
-    void N94Click();
-    void N74Click();
+    void showFileInfo();
+    void checkCode();
+    void showPreview();
+    void openWmlHelp();
+    void openHomePage();
+    void showAbout();
 
 private:
-    TMain &m_main;
+    Workbench m_wb;
 };

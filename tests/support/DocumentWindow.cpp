@@ -15,12 +15,11 @@
 
 namespace TestSupport {
 
-DocumentWindow::DocumentWindow()
+DocumentWindow::DocumentWindow(const QString &commandLineFile) : program(commandLineFile)
 {
-    main.createForms();
     auto scripted = std::make_unique<ScriptedPicker>();
     picker = scripted.get();
-    main.documentCommands()->setFilePicker(std::move(scripted));
+    program.documents().setFilePicker(std::move(scripted));
 }
 
 Edit *DocumentWindow::edit() const
@@ -30,7 +29,7 @@ Edit *DocumentWindow::edit() const
 
 DocumentCommands *DocumentWindow::documents() const
 {
-    return main.documentCommands();
+    return &program.documents();
 }
 
 QString DocumentWindow::panel(int i) const

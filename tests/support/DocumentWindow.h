@@ -2,6 +2,7 @@
 
 #include "ScriptedPicker.h"
 
+#include "app/Composition.h"
 #include "editor/TMain.h"
 
 #include <QByteArray>
@@ -15,10 +16,12 @@ namespace TestSupport {
 
 // The main window with its dialogs; the open and save dialogs answer from lists.
 struct DocumentWindow {
-    TMain main;
+    Composition program;
+    TMain &main = program.window();
     ScriptedPicker *picker = nullptr;
 
-    DocumentWindow();
+    // `commandLineFile`: the file named on the command line.
+    explicit DocumentWindow(const QString &commandLineFile = {});
     Edit *edit() const;
     DocumentCommands *documents() const;
     QString panel(int i) const;

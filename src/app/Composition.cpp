@@ -1,0 +1,63 @@
+#include "app/Composition.h"
+
+#include "app/OptionCommands.h"
+#include "editor/DocumentCommands.h"
+#include "editor/EditCommands.h"
+#include "editor/PrintCommands.h"
+#include "editor/TMain.h"
+#include "markup/InsertCommands.h"
+#include "markup/TButtonV.h"
+#include "markup/TComBox.h"
+#include "markup/TEvents.h"
+#include "markup/TField.h"
+#include "markup/TGipers.h"
+#include "markup/TLine.h"
+#include "markup/TPicture.h"
+#include "markup/TSim.h"
+#include "markup/TTable.h"
+#include "markup/TTimer.h"
+#include "tools/TAbout.h"
+#include "tools/TInfoFile.h"
+#include "tools/TViewW.h"
+#include "tools/TsError.h"
+#include "tools/ToolCommands.h"
+
+namespace {
+
+// Each dialog once, in this order, as children of the main window.
+Forms createForms(QWidget *parent)
+{
+    Forms forms;
+    forms.viewW = new TViewW(parent);
+    forms.timer = new TTimer(parent);
+    forms.sim = new TSim(parent);
+    forms.picture = new TPicture(parent);
+    forms.infoFile = new TInfoFile(parent);
+    forms.gipers = new TGipers(parent);
+    forms.field = new TField(parent);
+    forms.events = new TEvents(parent);
+    forms.buttonV = new TButtonV(parent);
+    forms.comBox = new TComBox(parent);
+    forms.about = new TAbout(parent);
+    forms.sError = new TsError(parent);
+    forms.line = new TLine(parent);
+    forms.table = new TTable(parent);
+    return forms;
+}
+
+} // namespace
+
+Composition::Composition(const QString &commandLineFile)
+    : m_window(std::make_unique<TMain>()),
+      m_forms(createForms(m_window.get())),
+      m_workbench(m_window->workbench(m_forms))
+{
+    m_documents = new DocumentCommands(m_workbench, commandLineFile);
+    m_editing = new EditCommands(m_workbench);
+    m_printing = new PrintCommands(m_workbench);
+    m_inserting = new InsertCommands(m_workbench);
+    m_tools = new ToolCommands(m_workbench);
+    m_options = new OptionCommands(m_workbench);
+}
+
+Composition::~Composition() = default;

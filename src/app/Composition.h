@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/Workbench.h"
+
+#include <QString>
+
+#include <memory>
+
+class DocumentCommands;
+class EditCommands;
+class InsertCommands;
+class OptionCommands;
+class PrintCommands;
+class TMain;
+class ToolCommands;
+
+// The program put together: the main window, then its forms in the order
+// start-up requires, then the controllers that handle its commands.
+class Composition
+{
+public:
+    explicit Composition(const QString &commandLineFile = {});
+    ~Composition();
+    Composition(const Composition &) = delete;
+    Composition &operator=(const Composition &) = delete;
+
+    TMain &window() const { return *m_window; }
+    const Forms &forms() const { return m_forms; }
+    const Workbench &workbench() const { return m_workbench; }
+
+    DocumentCommands &documents() const { return *m_documents; }
+    EditCommands &editing() const { return *m_editing; }
+    PrintCommands &printing() const { return *m_printing; }
+    InsertCommands &inserting() const { return *m_inserting; }
+    ToolCommands &tools() const { return *m_tools; }
+    OptionCommands &options() const { return *m_options; }
+
+private:
+    std::unique_ptr<TMain> m_window;
+    Forms m_forms;
+    Workbench m_workbench;
+    // Owned by the window, as its children.
+    DocumentCommands *m_documents = nullptr;
+    EditCommands *m_editing = nullptr;
+    PrintCommands *m_printing = nullptr;
+    InsertCommands *m_inserting = nullptr;
+    ToolCommands *m_tools = nullptr;
+    OptionCommands *m_options = nullptr;
+};
