@@ -62,6 +62,11 @@ void TstCoreSearch::walksThroughEveryOccurrence_data()
                                             << Starts{0, 2, 4};
     QTest::newRow("long s, two bytes, folds to s") << QString::fromUtf8("\u017Fa sa Sa") << QStringLiteral("sA")
                                                    << false << false << Starts{0, 3, 6};
+    // The search looks for the pattern's rarest character first and steps back to the start.
+    QTest::newRow("rarer character later in the pattern") << QString::fromUtf8("ſx sx Sx ss ss ss sss")
+                                                          << QStringLiteral("SX") << false << false << Starts{0, 3, 6};
+    QTest::newRow("rarer character, whole words") << QString::fromUtf8("ssq xsq sq_ sq")
+                                                  << QStringLiteral("sq") << true << true << Starts{12};
     const QString words = QStringLiteral("cat scat cat_ cat1 (cat) Cat");
     QTest::newRow("inside words") << words << QStringLiteral("cat") << true << false << Starts{0, 5, 9, 14, 20};
     QTest::newRow("whole words") << words << QStringLiteral("cat") << true << true << Starts{0, 20};

@@ -3,8 +3,10 @@
 #include "app/OptionCommands.h"
 #include "editor/DocumentCommands.h"
 #include "editor/EditCommands.h"
+#include "editor/FindCommands.h"
 #include "editor/PrintCommands.h"
 #include "editor/TMain.h"
+#include "editor/ViewCommands.h"
 #include "markup/InsertCommands.h"
 #include "markup/TButtonV.h"
 #include "markup/TComBox.h"
@@ -54,6 +56,8 @@ Composition::Composition(const QString &commandLineFile)
 {
     m_documents = new DocumentCommands(m_workbench, commandLineFile);
     m_editing = new EditCommands(m_workbench);
+    m_view = new ViewCommands(m_workbench);
+    m_finding = new FindCommands(m_workbench);
     m_printing = new PrintCommands(m_workbench);
     m_inserting = new InsertCommands(m_workbench);
     m_tools = new ToolCommands(m_workbench);

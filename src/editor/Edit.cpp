@@ -30,12 +30,8 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     setUtf8(true);
     setEolMode(EolWindows);
 
-    const QFont font = standardFont();
-    setFont(font);
-    auto *lexer = new XmlLexer(this);
-    lexer->setDefaultFont(font);
-    lexer->setFont(font);
-    setLexer(lexer);
+    setLexer(new XmlLexer(this));
+    setEditorFont(standardFont());
 
     // No gutter and no right-margin line.
     for (int margin = 0; margin < 5; ++margin)
@@ -51,6 +47,9 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
     // Logarithmic index <-> position lookups, however long the document.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    // A jump far into a long document (find, go to line) shows the text at once
+    // and colours what lies before it in idle time, instead of lexing it all first.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 
     EditAccessibility::install();
     m_normalEventMask = SendScintilla(SCI_GETMODEVENTMASK);
@@ -67,6 +66,14 @@ QFont Edit::standardFont()
     // Scintilla sizes fonts in points; 11 pixels at the usual 96 dpi.
     font.setPointSizeF(11 * 72.0 / 96.0);
     return font;
+}
+
+void Edit::setEditorFont(const QFont &font)
+{
+    // QsciScintilla::setFont() is ignored while a lexer is set; the widget's own font answers font().
+    QWidget::setFont(font);
+    lexer()->setDefaultFont(font);
+    lexer()->setFont(font);
 }
 
 void Edit::setWholeText(const QString &text)

@@ -14,6 +14,8 @@ public:
 
     // "Courier New", 11 pixels high (Liberation Mono where Courier New is absent).
     static QFont standardFont();
+    // The font of the whole text, every style alike; font() answers it.
+    void setEditorFont(const QFont &font);
 
     // Replaces the whole text: empties undo and redo, puts the caret at the
     // start, scrolls to the top and keeps the modified flag as it was.

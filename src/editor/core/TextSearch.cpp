@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string.h> // memrchr
 
@@ -90,41 +91,77 @@ unsigned char lastByte(char32_t cp)
     return static_cast<unsigned char>(cp < 0x80 ? cp : 0x80 | (cp & 0x3F));
 }
 
-// Every character of `cp`'s Unicode plane that folds to the same character as
-// `cp` (for "т": "т" and "Т"; for "k": "k", "K" and the Kelvin sign).
+// (folded, character) for every character of the first plane that folds to another one, sorted.
+const std::vector<std::pair<char32_t, char32_t>> &foldTable()
+{
+    static const std::vector<std::pair<char32_t, char32_t>> table = [] {
+        std::vector<std::pair<char32_t, char32_t>> pairs;
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            if ((c < 0xD800 || c > 0xDFFF) && fold(c) != c)
+                pairs.emplace_back(fold(c), c);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }();
+    return table;
+}
+
+// Every character that folds to the same character as `cp` (for "т": "т"
+// and "Т"; for "k": "k", "K" and the Kelvin sign).
 std::vector<char32_t> caseVariants(char32_t cp)
 {
     const char32_t folded = fold(cp);
-    const char32_t plane = cp & ~char32_t(0xFFFF);
-    std::vector<char32_t> variants;
-    for (char32_t c = plane; c <= plane + 0xFFFF; ++c) {
-        if ((c < 0xD800 || c > 0xDFFF) && fold(c) == folded)
-            variants.push_back(c);
-    }
+    std::vector<char32_t> variants{folded, cp, QChar::toUpper(cp)};
+    const auto &table = foldTable();
+    auto it = std::lower_bound(table.begin(), table.end(), std::pair<char32_t, char32_t>(folded, 0));
+    for (; it != table.end() && it->first == folded; ++it)
+        variants.push_back(it->second);
     return variants;
 }
+
+// How many anchor candidates to expect: the bytes' counts in a sample.
+qsizetype weight(const std::array<qsizetype, 256> &counts, const std::vector<unsigned char> &bytes)
+{
+    qsizetype sum = 0;
+    for (unsigned char b : bytes)
+        sum += counts[b];
+    return sum;
+}
+
+constexpr qsizetype sampleSize = 64 * 1024;
 
 } // namespace
 
 Searcher::Searcher(QByteArrayView pattern, Options options) : m_pattern(pattern.toByteArray()), m_options(options)
 {
-    if (pattern.isEmpty())
-        return;
     for (qsizetype i = 0; i < pattern.size();) {
         const Decoded d = decodeAt(pattern, i);
         m_folded.push_back(options.matchCase ? d.cp : fold(d.cp));
+        std::vector<unsigned char> bytes;
+        if (options.matchCase || d.cp == invalid) {
+            bytes.push_back(static_cast<unsigned char>(pattern[d.next - 1]));
+        } else {
+            for (char32_t variant : caseVariants(d.cp)) {
+                if (std::find(bytes.begin(), bytes.end(), lastByte(variant)) == bytes.end())
+                    bytes.push_back(lastByte(variant));
+            }
+        }
+        m_lastBytes.push_back(std::move(bytes));
         i = d.next;
     }
-    const Decoded first = decodeAt(pattern, 0);
-    if (options.matchCase || first.cp == invalid) {
-        m_anchors.push_back(static_cast<unsigned char>(pattern[first.next - 1]));
-        return;
+}
+
+Searcher::Anchor Searcher::chooseAnchor(QByteArrayView sample) const
+{
+    std::array<qsizetype, 256> counts{};
+    for (unsigned char b : sample)
+        ++counts[b];
+    int best = 0;
+    for (int i = 1; i < int(m_lastBytes.size()); ++i) {
+        if (weight(counts, m_lastBytes[i]) < weight(counts, m_lastBytes[best]))
+            best = i;
     }
-    for (char32_t variant : caseVariants(first.cp)) {
-        const unsigned char anchor = lastByte(variant);
-        if (std::find(m_anchors.begin(), m_anchors.end(), anchor) == m_anchors.end())
-            m_anchors.push_back(anchor);
-    }
+    return {best, m_lastBytes.empty() ? std::vector<unsigned char>{} : m_lastBytes[best]};
 }
 
 Match Searcher::next(QByteArrayView text, qsizetype from) const
@@ -137,13 +174,15 @@ Match Searcher::previous(QByteArrayView text, qsizetype to) const
     if (m_folded.empty())
         return {};
     to = std::min(to, text.size());
+    const qsizetype sampleStart = std::max<qsizetype>(to - sampleSize, 0);
+    const Anchor anchor = chooseAnchor(text.sliced(sampleStart, to - sampleStart));
     // The nearest occurrence of each anchor byte at or before a position, cached.
-    std::vector<qsizetype> hits(m_anchors.size(), text.size());
+    std::vector<qsizetype> hits(anchor.bytes.size(), text.size());
     const auto previousAnchor = [&](qsizetype at) {
         qsizetype best = -1;
-        for (std::size_t i = 0; i < m_anchors.size(); ++i) {
+        for (std::size_t i = 0; i < anchor.bytes.size(); ++i) {
             if (hits[i] > at) {
-                const void *found = at < 0 ? nullptr : memrchr(text.data(), m_anchors[i], at + 1);
+                const void *found = at < 0 ? nullptr : memrchr(text.data(), anchor.bytes[i], at + 1);
                 hits[i] = found ? static_cast<const char *>(found) - text.data() : -1;
             }
             best = std::max(best, hits[i]);
@@ -151,7 +190,7 @@ Match Searcher::previous(QByteArrayView text, qsizetype to) const
         return best;
     };
     for (qsizetype hit = previousAnchor(to - 1); hit >= 0; hit = previousAnchor(hit - 1)) {
-        const qsizetype start = candidateStart(text, hit);
+        const qsizetype start = candidateStart(text, hit, anchor.index);
         if (start < 0)
             continue;
         const qsizetype end = matchAt(text, start);
@@ -197,15 +236,23 @@ qsizetype Searcher::foldedMatchAt(QByteArrayView text, qsizetype start) const
     return i;
 }
 
-qsizetype Searcher::candidateStart(QByteArrayView text, qsizetype hit) const
+qsizetype Searcher::candidateStart(QByteArrayView text, qsizetype hit, int index) const
 {
-    const qsizetype start = isContinuation(bytes(text)[hit]) ? startBefore(text, hit + 1) : hit;
-    return decodeAt(text, start).next == hit + 1 ? start : -1;
+    qsizetype start = isContinuation(bytes(text)[hit]) ? startBefore(text, hit + 1) : hit;
+    if (decodeAt(text, start).next != hit + 1)
+        return -1;
+    for (int i = 0; i < index; ++i) {
+        if (start == 0)
+            return -1;
+        start = startBefore(text, start);
+    }
+    return start;
 }
 
 Searcher::Scan::Scan(const Searcher &searcher, QByteArrayView text, qsizetype from)
-    : m_searcher(searcher), m_text(text), m_position(std::max<qsizetype>(from, 0)), m_floor(m_position),
-      m_hits(searcher.m_anchors.size(), -1)
+    : m_searcher(searcher), m_text(text), m_position(std::clamp<qsizetype>(from, 0, text.size())), m_floor(m_position),
+      m_anchor(searcher.chooseAnchor(text.sliced(m_position, std::min(sampleSize, text.size() - m_position)))),
+      m_hits(m_anchor.bytes.size(), -1)
 {
 }
 
@@ -214,7 +261,7 @@ Match Searcher::Scan::next()
     if (m_searcher.m_folded.empty())
         return {};
     for (qsizetype hit = nextAnchor(m_position); hit < m_text.size(); hit = nextAnchor(hit + 1)) {
-        const qsizetype start = m_searcher.candidateStart(m_text, hit);
+        const qsizetype start = m_searcher.candidateStart(m_text, hit, m_anchor.index);
         if (start < m_floor)
             continue;
         const qsizetype end = m_searcher.matchAt(m_text, start);
@@ -235,7 +282,7 @@ qsizetype Searcher::Scan::nextAnchor(qsizetype from)
     for (std::size_t i = 0; i < m_hits.size(); ++i) {
         if (m_hits[i] < from) {
             const void *found = from < m_text.size()
-                ? std::memchr(m_text.data() + from, m_searcher.m_anchors[i], m_text.size() - from)
+                ? std::memchr(m_text.data() + from, m_anchor.bytes[i], m_text.size() - from)
                 : nullptr;
             m_hits[i] = found ? static_cast<const char *>(found) - m_text.data() : m_text.size();
         }

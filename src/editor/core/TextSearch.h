@@ -38,15 +38,23 @@ public:
     class Scan;
 
 private:
+    // The pattern's code point whose last byte the search looks for, with
+    // that byte of each of its case variants.
+    struct Anchor {
+        int index = 0;
+        std::vector<unsigned char> bytes;
+    };
+    // The code point whose bytes are rarest in a sample of the text to search.
+    Anchor chooseAnchor(QByteArrayView sample) const;
     qsizetype rawMatchAt(QByteArrayView text, qsizetype start) const;
     qsizetype foldedMatchAt(QByteArrayView text, qsizetype start) const;
-    // The start of the code point whose last byte is at `hit`, if it is one the pattern may begin with.
-    qsizetype candidateStart(QByteArrayView text, qsizetype hit) const;
+    // Where an occurrence would start whose anchor code point ends at `hit`, or -1.
+    qsizetype candidateStart(QByteArrayView text, qsizetype hit, int index) const;
 
     QByteArray m_pattern;
     Options m_options;
-    std::vector<char32_t> m_folded;      // the pattern's code points, folded
-    std::vector<unsigned char> m_anchors; // last bytes of every code point that may begin an occurrence
+    std::vector<char32_t> m_folded;                     // the pattern's code points, folded
+    std::vector<std::vector<unsigned char>> m_lastBytes; // of each code point's case variants
 };
 
 // Walks forward through the occurrences of one text, each search going on
@@ -64,6 +72,7 @@ private:
     QByteArrayView m_text;
     qsizetype m_position;
     qsizetype m_floor;                 // occurrences start here or later
+    Anchor m_anchor;
     std::vector<qsizetype> m_hits;      // next occurrence of each anchor byte, cached
 };
 
