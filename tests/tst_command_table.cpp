@@ -136,6 +136,7 @@ private slots:
     void menus();
     void toolbars_data();
     void toolbars();
+    void barsMirrorTheViewMenu();
     void toolbarButtonsRunTheirTwin_data();
     void toolbarButtonsRunTheirTwin();
     void popupMenu();
@@ -204,7 +205,11 @@ void TestCommandTable::menus()
         // The editing commands are offered by the editor's state (see tst_editing).
         if (!editingCommands().contains(row.name))
             QCOMPARE(a->isEnabled(), !row.disabled);
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(row.name));
+        // Only the file, print, find and go-to-line commands have keys (the desktop's standard ones).
+        static const QStringList withKeys = {QStringLiteral("N2"), QStringLiteral("N4"), QStringLiteral("N5"),
+                                             QStringLiteral("N6"), QStringLiteral("N8"), QStringLiteral("N30"),
+                                             QStringLiteral("N31"), QStringLiteral("N98")};
+        QVERIFY2(a->shortcut().isEmpty() != withKeys.contains(row.name), qPrintable(row.name));
     }
 }
 
@@ -228,7 +233,10 @@ void TestCommandTable::toolbars()
         QWidget *widget = toolbar->widgetForAction(actions.at(i));
         QVERIFY(widget);
         if (rows.at(i) == QLatin1String("|")) {
-            QVERIFY(!qobject_cast<QToolButton *>(widget));
+            // A visible divider line.
+            auto *divider = qobject_cast<QFrame *>(widget);
+            QVERIFY(divider);
+            QCOMPARE(divider->frameShape(), QFrame::VLine);
             continue;
         }
         const QStringList parts = rows.at(i).split(QLatin1Char(' '));
@@ -243,6 +251,20 @@ void TestCommandTable::toolbars()
         QCOMPARE(button->size(), QSize(25, 22));
         QCOMPARE(button->isEnabled(), m_main->action(parts.at(1))->isEnabled());
     }
+}
+
+// The bars are titled like their items under "Вид", and the context menu of
+// the menu bar and the bars offers exactly those items.
+void TestCommandTable::barsMirrorTheViewMenu()
+{
+    QCOMPARE(m_main->generalToolbar()->windowTitle(), QStringLiteral("Панель инструментов"));
+    QCOMPARE(m_main->wmlToolbar()->windowTitle(), QStringLiteral("Инструменты для работы с WML"));
+    const std::unique_ptr<QMenu> menu(m_main->createPopupMenu());
+    QVERIFY(menu);
+    QList<QAction *> expected;
+    for (const char *name : {"N36", "WML1", "N37", "N38"})
+        expected << m_main->action(QString::fromLatin1(name));
+    QCOMPARE(menu->actions(), expected);
 }
 
 void TestCommandTable::toolbarButtonsRunTheirTwin_data()
@@ -345,6 +367,7 @@ void TestCommandTable::statusPanels()
         {60, Qt::AlignHCenter, "   1:   1"}, {35, Qt::AlignHCenter, nullptr}, {48, Qt::AlignHCenter, "ANSI"},
         {160, Qt::AlignLeft, nullptr}, {423, Qt::AlignLeft, nullptr},
     };
+    const int lefts[] = {0, 59, 93, 140, 299};
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
     for (int i = 0; i < 5; ++i) {
@@ -358,8 +381,27 @@ void TestCommandTable::statusPanels()
             QVERIFY(panel->width() >= expected[i].width - 2);
         if (expected[i].text)
             QCOMPARE(panel->text(), QString::fromLatin1(expected[i].text));
+        QCOMPARE(panel->x(), lefts[i]);
+        QCOMPARE(panel->font().pixelSize(), 11);
     }
     QCOMPARE(m_main->statusBar()->height(), 20);
+
+    // The longest size text fits its panel.
+    QLabel *size = m_main->panel(3);
+    size->setText(QStringLiteral("Размер файла: 1022 байт"));
+    QVERIFY(size->sizeHint().width() <= size->width());
+    size->setText(QStringLiteral("Размер файла: 9,77E3 кб"));
+    QVERIFY(size->sizeHint().width() <= size->width());
+
+    // The file-name panel takes the rest of the width, and no more, however long the name.
+    QLabel *name = m_main->panel(4);
+    name->setText(QStringLiteral("/a/very/long/folder/name").repeated(20) + QStringLiteral("/page.wml"));
+    for (int width : {723, 500, 1000}) {
+        m_main->resize(width, 512);
+        QTRY_COMPARE(m_main->width(), width);
+        QTRY_COMPARE(name->geometry().right() + 1, m_main->statusBar()->width());
+        QCOMPARE(m_main->statusBar()->width(), width);
+    }
 }
 
 void TestCommandTable::formsAreCreatedOnceInOrder()

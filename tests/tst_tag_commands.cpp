@@ -27,6 +27,7 @@ private slots:
     void commands();
     void pairReplacesASelectionWithoutWrapping();
     void pairAfterTheLineEndLandsBetweenTheTags();
+    void pairOverAColumnBlockLandsOnItsFirstRow();
     void newCardSpansThreeLines();
     void commandsInsertWhileReadOnly();
     void toolbarButtonsMatchTheirMenuItems_data();
@@ -161,9 +162,26 @@ void TstTagCommands::pairAfterTheLineEndLandsBetweenTheTags()
         QTest::keyClick(&edit(), Qt::Key_Right);
     QCOMPARE(edit().caretColumn(), 6);
     run(QStringLiteral("N44"));
-    const int caret = edit().caretIndex();
-    QCOMPARE(edit().text().left(caret).right(4), QStringLiteral("<em>"));
-    QCOMPARE(edit().text().mid(caret, 5), QStringLiteral("</em>"));
+    // Spaces fill up to the caret, as typing there would.
+    QCOMPARE(edit().text(), QStringLiteral("ab   <em></em>\r\ncd"));
+    QCOMPARE(edit().caretIndex(), 9);
+}
+
+// A column block drawn upwards from its bottom-right corner: the pair replaces
+// the block at its first row, with the caret between the tags.
+void TstTagCommands::pairOverAColumnBlockLandsOnItsFirstRow()
+{
+    edit().setWholeText(QStringLiteral("abcd\r\nefgh\r\nijkl"));
+    const auto at = [this](int line, int column) {
+        return edit().SendScintilla(QsciScintillaBase::SCI_FINDCOLUMN, line, column);
+    };
+    edit().SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONANCHOR, at(2, 3));
+    edit().SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET, at(0, 1));
+    run(QStringLiteral("N43"));
+    QCOMPARE(edit().text(), QStringLiteral("a<b></b>d\r\neh\r\nil"));
+    QCOMPARE(edit().caretIndex(), 4);
+    edit().undo();
+    QCOMPARE(edit().text(), QStringLiteral("abcd\r\nefgh\r\nijkl"));
 }
 
 void TstTagCommands::newCardSpansThreeLines()

@@ -66,13 +66,15 @@ void TestStartup::splashShowsForFourSecondsBeforeTheMainWindow()
     qint64 mainSeen = -1;
     bool splashWithMain = false;
     while (mainSeen < 0 && clock.elapsed() < 20000) {
+        // The main window first: a splash still there after it was seen really shows with it.
+        const bool mainNow = !ProgramRunner::windowsNamed(mainTitle).isEmpty();
         bool splashNow = false;
         for (const QString &id : ProgramRunner::windowsOf(program.processId()))
             if (ProgramRunner::windowSize(id) == QSize(342, 202))
                 splashNow = true;
         if (splashNow && splashSeen < 0)
             splashSeen = clock.elapsed();
-        if (!ProgramRunner::windowsNamed(mainTitle).isEmpty()) {
+        if (mainNow) {
             mainSeen = clock.elapsed();
             splashWithMain = splashNow;
         }

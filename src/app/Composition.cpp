@@ -1,10 +1,12 @@
 #include "app/Composition.h"
 
 #include "app/OptionCommands.h"
+#include "app/core/SettingsFile.h"
 #include "editor/DocumentCommands.h"
 #include "editor/EditCommands.h"
 #include "editor/FindCommands.h"
 #include "editor/PrintCommands.h"
+#include "editor/StandardShortcuts.h"
 #include "editor/TMain.h"
 #include "editor/ViewCommands.h"
 #include "markup/InsertCommands.h"
@@ -18,6 +20,7 @@
 #include "markup/TSim.h"
 #include "markup/TTable.h"
 #include "markup/TTimer.h"
+#include "platform/Messages.h"
 #include "tools/TAbout.h"
 #include "tools/TInfoFile.h"
 #include "tools/TViewW.h"
@@ -49,19 +52,35 @@ Forms createForms(QWidget *parent)
 
 } // namespace
 
-Composition::Composition(const QString &commandLineFile)
-    : m_window(std::make_unique<TMain>()),
+Composition::Composition(const QString &commandLineFile, const QString &settingsPath)
+    : m_settingsPath(settingsPath),
+      m_window(std::make_unique<TMain>()),
       m_forms(createForms(m_window.get())),
       m_workbench(m_window->workbench(m_forms))
 {
+    StandardShortcuts::apply(*m_workbench.actions);
     m_documents = new DocumentCommands(m_workbench, commandLineFile);
     m_editing = new EditCommands(m_workbench);
     m_view = new ViewCommands(m_workbench);
     m_finding = new FindCommands(m_workbench);
-    m_printing = new PrintCommands(m_workbench);
+    m_printing = new PrintCommands(m_workbench, [this] { return m_documents->state().currentFile(); });
     m_inserting = new InsertCommands(m_workbench);
     m_tools = new ToolCommands(m_workbench);
     m_options = new OptionCommands(m_workbench);
+    // The association's check mark comes from the settings; the desktop is not touched now.
+    if (!m_settingsPath.isEmpty())
+        m_workbench.action("wml3")->setChecked(SettingsFile::readOption(m_settingsPath));
 }
 
-Composition::~Composition() = default;
+Composition::~Composition()
+{
+    saveSettings();
+}
+
+void Composition::saveSettings()
+{
+    if (m_settingsPath.isEmpty())
+        return;
+    if (!SettingsFile::writeOption(m_settingsPath, m_workbench.action("wml3")->isChecked()))
+        Messages::error(nullptr, QStringLiteral("Unable to write to %1").arg(m_settingsPath));
+}

@@ -21,7 +21,9 @@ class ViewCommands;
 class Composition
 {
 public:
-    explicit Composition(const QString &commandLineFile = {});
+    // `settingsPath`: the settings file, read now and written when the program
+    // ends; none when empty (tests that need no settings).
+    explicit Composition(const QString &commandLineFile = {}, const QString &settingsPath = {});
     ~Composition();
     Composition(const Composition &) = delete;
     Composition &operator=(const Composition &) = delete;
@@ -40,6 +42,9 @@ public:
     OptionCommands &options() const { return *m_options; }
 
 private:
+    void saveSettings();
+
+    QString m_settingsPath;
     std::unique_ptr<TMain> m_window;
     Forms m_forms;
     Workbench m_workbench;

@@ -1,8 +1,23 @@
 #include "app/OptionCommands.h"
 
+#include "platform/DesktopAssociation.h"
+#include "platform/Messages.h"
+
+#include <QCoreApplication>
+
 OptionCommands::OptionCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
 {
     workbench.bind("wml3", this, &OptionCommands::toggleAssociation);
 }
 
-void OptionCommands::toggleAssociation() {}
+void OptionCommands::toggleAssociation()
+{
+    // The checkable item has already flipped its check mark; it keeps the new
+    // state even when the association cannot be written.
+    if (!m_wb.action("wml3")->isChecked()) {
+        DesktopAssociation::disable();
+        return;
+    }
+    if (const auto failed = DesktopAssociation::enable(QCoreApplication::applicationFilePath()))
+        Messages::error(m_wb.window, QStringLiteral("Failed to set data for '%1'").arg(*failed));
+}

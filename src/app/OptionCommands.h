@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-// The association option.
+// The association option: the check mark of "Ассоциировать с *.wml" and
+// whether the desktop opens WML pages with this program.
 class OptionCommands : public QObject
 {
     Q_OBJECT
@@ -12,6 +13,7 @@ class OptionCommands : public QObject
 public:
     explicit OptionCommands(const Workbench &workbench);
 
+    // Flips the check mark and at once makes the desktop association follow it.
     void toggleAssociation();
 
 private:

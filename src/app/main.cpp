@@ -1,16 +1,25 @@
 #include "app/Composition.h"
 #include "app/SingleInstance.h"
 #include "app/TLogo.h"
+#include "app/core/CommandLine.h"
+#include "app/core/SettingsFile.h"
 #include "editor/TMain.h"
 #include "platform/Messages.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QIcon>
 
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Help, version and a wrong option are answered first: they need no
+    // display, and they answer even while another copy runs.
+    const CommandLine commandLine = CommandLine::parse(CommandLine::fromArgv(argc, argv));
+    if (commandLine.exitCode)
+        return commandLine.finish();
+
     // A second copy ends at once, before any window or message exists.
     if (SingleInstance::IsAlreadyRunning())
         return 0;
@@ -18,26 +27,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(Messages::applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("0.6"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tavrena, an editor for WML pages"));
-    parser.addHelpOption();
-    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
-                                      QStringLiteral("Skip the four-second splash wait (for scripts and benchmarks)."));
-    parser.addOption(noSplash);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A WML file to open."));
-    parser.process(app);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrena.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrena"));
+    QtTranslations::installRussian(app);
 
     std::unique_ptr<TLogo> logo;
-    if (!parser.isSet(noSplash)) {
+    if (commandLine.splash) {
         logo = std::make_unique<TLogo>();
         logo->show();
         logo->repaint();
         logo->waitForTimer();
     }
 
-    const QStringList files = parser.positionalArguments();
-    Composition program(files.isEmpty() ? QString() : files.constFirst());
+    Composition program(commandLine.file, SettingsFile::path());
     logo.reset();
     program.window().show();
     return app.exec();

@@ -25,7 +25,7 @@ struct MenuRow {
 struct ButtonRow {
     const char *name;    // nullptr for a divider
     const char *hint;
-    const char *icon;    // freedesktop icon name
+    const char *icon;    // freedesktop icon name, or one of the program's own (":/icons/...")
     const char *twin;    // the menu item whose command it runs
     unsigned flags;
 };

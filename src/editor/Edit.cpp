@@ -1,6 +1,8 @@
 #include "editor/Edit.h"
 
 #include "editor/EditAccessibility.h"
+#include "editor/EnhancedEnd.h"
+#include "editor/InsertionPoint.h"
 #include "editor/XmlLexer.h"
 
 #include <QAccessible>
@@ -45,6 +47,8 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     setTabIndents(true);
     SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
+    // Alt with the mouse selects a column block (X11 builds default to Ctrl).
+    SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, SCMOD_ALT);
     // Logarithmic index <-> position lookups, however long the document.
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     // A jump far into a long document (find, go to line) shows the text at once
@@ -222,7 +226,10 @@ void Edit::programEdit(F &&f)
 
 void Edit::replaceSelection(const QString &text)
 {
-    programEdit([&] { SendScintilla(SCI_REPLACESEL, text.toUtf8().constData()); });
+    programEdit([&] {
+        InsertionPoint::clearSelection(*this);
+        SendScintilla(SCI_REPLACESEL, text.toUtf8().constData());
+    });
 }
 
 void Edit::replaceRange(qsizetype start, qsizetype end, QByteArrayView utf8)
@@ -329,6 +336,8 @@ void Edit::userEdit(F &&f)
 
 void Edit::keyPressEvent(QKeyEvent *event)
 {
+    if (EnhancedEnd::handle(*this, *event))
+        return;
     userEdit([&] { QsciScintilla::keyPressEvent(event); });
     // Scintilla reports caret moves when it next repaints; the line check must not wait for that.
     checkCaretLine();

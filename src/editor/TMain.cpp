@@ -1,14 +1,15 @@
 #include "editor/TMain.h"
 
 #include "editor/Edit.h"
+#include "editor/StatusPanels.h"
 #include "editor/core/Skeletons.h"
 #include "platform/IconTheme.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QToolBar>
 
 using namespace CommandTable;
@@ -25,11 +26,12 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     m_edit->setWholeText(Skeletons::startupDocument());
 
     buildMenus();
-    m_generalBar = addToolBar(QString());
+    // Titled like their items under "Вид".
+    m_generalBar = addToolBar(action(QStringLiteral("N36"))->text());
     m_generalBar->setObjectName(QStringLiteral("bsSkinToolBar1"));
     buildToolbar(m_generalBar, CommandTable::generalToolbar(), 8);
     addToolBarBreak();
-    m_wmlBar = addToolBar(QString());
+    m_wmlBar = addToolBar(action(QStringLiteral("WML1"))->text());
     m_wmlBar->setObjectName(QStringLiteral("bsSkinToolBar2"));
     buildToolbar(m_wmlBar, CommandTable::wmlToolbar(), 10);
     buildPopup();
@@ -110,7 +112,9 @@ void TMain::buildToolbar(QToolBar *bar, std::span<const ButtonRow> rows, int las
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ButtonRow &row = rows[i];
         if (!row.name) {
-            auto *divider = new QWidget(bar);
+            auto *divider = new QFrame(bar);
+            divider->setFrameShape(QFrame::VLine);
+            divider->setFrameShadow(QFrame::Sunken);
             divider->setFixedWidth(i + 1 == rows.size() ? lastDividerWidth : 8);
             bar->addWidget(divider);
             continue;
@@ -118,7 +122,7 @@ void TMain::buildToolbar(QToolBar *bar, std::span<const ButtonRow> rows, int las
         QAction *button = makeTwin(QString::fromLatin1(row.name), QString::fromUtf8(row.hint),
                                    QString::fromLatin1(row.twin), row.flags);
         button->setToolTip(button->text());
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(row.icon)));
+        button->setIcon(IconTheme::icon(row.icon));
         bar->addAction(button);
         if (QWidget *widget = bar->widgetForAction(button)) {
             widget->setObjectName(button->objectName());
@@ -149,35 +153,20 @@ void TMain::buildPopup()
 
 void TMain::buildStatusBar()
 {
-    struct Panel {
-        int width;
-        Qt::Alignment alignment;
-        const char *text;
-    };
-    static constexpr Panel panels[] = {
-        {60, Qt::AlignCenter, "   1:   1"},
-        {35, Qt::AlignCenter, ""},
-        {48, Qt::AlignCenter, "ANSI"},
-        {160, Qt::AlignLeft | Qt::AlignVCenter, ""},
-        {423, Qt::AlignLeft | Qt::AlignVCenter, ""},
-    };
-    QStatusBar *bar = statusBar();
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(20);
-    for (std::size_t i = 0; i < std::size(panels); ++i) {
-        auto *label = new QLabel(QString::fromLatin1(panels[i].text), bar);
-        label->setObjectName(QStringLiteral("StatusBar%1").arg(i));
-        label->setAlignment(panels[i].alignment);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        const bool last = i + 1 == std::size(panels);
-        if (last)
-            label->setMinimumWidth(panels[i].width);
-        else
-            label->setFixedWidth(panels[i].width);
-        bar->addWidget(label, last ? 1 : 0);
-        m_panels.append(label);
-    }
+    auto *bar = new StatusPanels(this);
+    setStatusBar(bar);
+    for (int i = 0; i < StatusPanels::count; ++i)
+        m_panels.append(bar->panel(i));
+}
+
+// The context menu of the menu bar and the toolbars offers what "Вид" offers,
+// with the same check marks.
+QMenu *TMain::createPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    for (const char *name : {"N36", "WML1", "N37", "N38"})
+        menu->addAction(action(QString::fromLatin1(name)));
+    return menu;
 }
 
 void TMain::showEvent(QShowEvent *event)

@@ -38,6 +38,8 @@ public:
     // What the controllers see of this window, with the given forms.
     Workbench workbench(const Forms &forms);
 
+    QMenu *createPopupMenu() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

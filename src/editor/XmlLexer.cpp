@@ -1,9 +1,15 @@
 #include "editor/XmlLexer.h"
 
 #include "editor/Edit.h"
+#include "editor/core/XmlScanner.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QPalette>
+
+#include <algorithm>
+
+using namespace XmlScanner;
 
 namespace {
 
@@ -12,54 +18,91 @@ const QColor navy(0x00, 0x00, 0x80);
 const QColor olive(0x80, 0x80, 0x00);
 const QColor gray(0x80, 0x80, 0x80);
 
-bool isDocType(int style)
+bool isItalic(int style)
 {
-    return style >= QsciLexerHTML::SGMLDefault && style <= QsciLexerHTML::SGMLBlockDefault
-        && style != QsciLexerHTML::SGMLComment && style != QsciLexerHTML::SGMLParameterComment;
+    return style == CData || style == DocType;
 }
 
 } // namespace
 
-XmlLexer::XmlLexer(QObject *parent) : QsciLexerXML(parent)
+XmlLexer::XmlLexer(QObject *parent) : QsciLexerCustom(parent)
 {
     setObjectName(QStringLiteral("SynXMLSyn1"));
-    setScriptsStyled(false);
+}
+
+const char *XmlLexer::language() const
+{
+    return "XML";
+}
+
+QString XmlLexer::description(int style) const
+{
+    static const char *const names[tokenCount] = {
+        "Text", "Element name", "Attribute name", "Namespace attribute name", "Attribute value",
+        "Namespace attribute value", "Entity reference", "Processing instruction", "CDATA section", "Comment",
+        "Document type declaration", "Symbol",
+    };
+    return style >= 0 && style < tokenCount ? QString::fromLatin1(names[style]) : QString();
+}
+
+// Names with hyphens count as one word, as they did with the stock XML lexer.
+const char *XmlLexer::wordCharacters() const
+{
+    return "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
+}
+
+// Styles from the start of the line that holds `start` up to `end`, which
+// may fall inside a line: a long one-line page is scanned only as far as it is shown.
+void XmlLexer::styleText(int start, int end)
+{
+    QsciScintilla *sci = editor();
+    if (!sci || end <= start)
+        return;
+    const long first = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
+    const long from = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, first);
+    State state = first > 0 ? State(sci->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, first - 1)) : 0;
+    // Direct access to the buffer; nothing edits it while styling runs.
+    const auto *text = reinterpret_cast<const char *>(
+        sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, from, end - from));
+    QByteArray tokens(end - from, Text);
+    for (long line = first, lineStart = from; lineStart < end; ++line) {
+        const long nextLine = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
+        const long lineEnd = nextLine > lineStart ? std::min<long>(nextLine, end) : end;
+        const QByteArrayView lineText(text + (lineStart - from), lineEnd - lineStart);
+        state = scan(lineText, state, tokens.data() + (lineStart - from));
+        // Only a whole line tells where the next one starts.
+        if (nextLine <= end)
+            sci->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, state);
+        lineStart = lineEnd;
+    }
+    sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, from);
+    sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, tokens.size(), tokens.constData());
 }
 
 QColor XmlLexer::defaultColor(int style) const
 {
     switch (style) {
-    case Tag:
-    case UnknownTag:
-    case XMLTagEnd:
+    case Element:
     case Attribute:
-    case UnknownAttribute:
         return maroon;
-    case HTMLDoubleQuotedString:
-    case HTMLSingleQuotedString:
-    case HTMLValue:
-    case HTMLNumber:
+    case NamespaceAttribute:
+    case NamespaceValue:
+        return Qt::red;
+    case Value:
         return navy;
     case Entity:
-    case SGMLEntity:
-    case CDATA:
+    case CData:
         return olive;
-    case XMLStart:
-    case XMLEnd:
-    case OtherInTag:
+    case Instruction:
+    case Symbol:
         return Qt::blue;
-    case HTMLComment:
-    case SGMLComment:
-    case SGMLParameterComment:
+    case Comment:
         return gray;
-    case Default:
-        return Qt::black;
-    default:
-        break;
-    }
-    if (isDocType(style))
+    case DocType:
         return QApplication::palette().color(QPalette::Link);  // the desktop's hot-light colour
-    return Qt::black;
+    default:
+        return Qt::black;
+    }
 }
 
 QColor XmlLexer::defaultPaper(int style) const
@@ -71,6 +114,19 @@ QColor XmlLexer::defaultPaper(int style) const
 QFont XmlLexer::defaultFont(int style) const
 {
     QFont font = Edit::standardFont();
-    font.setItalic(style == CDATA || isDocType(style));
+    font.setItalic(isItalic(style));
     return font;
+}
+
+void XmlLexer::setFont(const QFont &font, int style)
+{
+    if (style >= 0) {
+        QsciLexerCustom::setFont(font, style);
+        return;
+    }
+    for (int each = 0; each < tokenCount; ++each) {
+        QFont styled = font;
+        styled.setItalic(font.italic() || isItalic(each));
+        QsciLexerCustom::setFont(styled, each);
+    }
 }

@@ -167,8 +167,10 @@ void InsertCommands::insertTag(const QString &opening, const QString &closing)
         insert(opening);
         return;
     }
+    // The caret is placed from where the insertion ended, which is right
+    // whatever the selection was: a column block drawn either way, or a caret
+    // past the end of its line that the insertion filled up to.
     Edit &edit = *m_wb.editor;
-    const int start = edit.selectionStartIndex();
     InsertAtCaret(edit, opening + closing);
-    PlaceCaret(edit, start + int(opening.size()), 0);
+    PlaceCaret(edit, edit.caretIndex() - int(closing.size()), 0);
 }

@@ -6,7 +6,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using Kind = EventMarkup::Kind;
+
+namespace {
+constexpr int noteGap = 2;
+}
 
 TEvents::TEvents(QWidget *parent)
     : FixedDialog(parent, QStringLiteral("TEvents"), QStringLiteral("Вставка события"), QSize(415, 231),
@@ -40,7 +46,9 @@ TEvents::TEvents(QWidget *parent)
         row.kind = design.kind;
         row.box = form.radio(design.box, EventMarkup::typeName(design.kind), {8, top, design.boxWidth, 17});
         row.content = form.edit(design.content, {8, top + 20, 393, 18});
-        form.label(QString::fromUtf8(design.note), {design.noteLeft, top + 1});
+        // The note keeps its designed place unless the caption, in this face, reaches it.
+        const int noteLeft = std::max(design.noteLeft, row.box->geometry().right() + 1 + noteGap);
+        form.label(QString::fromUtf8(design.note), {noteLeft, top + 1});
         m_kinds->add(row.box, [this, &row] { enableRow(row); });
     }
 

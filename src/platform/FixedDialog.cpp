@@ -1,6 +1,7 @@
 #include "platform/FixedDialog.h"
 
-#include <QFont>
+#include "platform/FormFont.h"
+
 #include <QScreen>
 
 FixedDialog::FixedDialog(QWidget *parent, const QString &formName, const QString &caption, QSize clientSize,
@@ -15,13 +16,8 @@ FixedDialog::FixedDialog(QWidget *parent, const QString &formName, const QString
     if (buttons == TitleButtons::Close)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
-    // The designed places leave room for captions in an 8-point face (11 pixels
-    // high, Arial-wide); the desktop's larger default would clip them. Set before
-    // any control is made, so every control takes it.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    // Set before any control is made, so every control takes it.
+    setFont(FormFont::standard());
 }
 
 void FixedDialog::showEvent(QShowEvent *event)

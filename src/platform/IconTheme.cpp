@@ -19,3 +19,9 @@ void IconTheme::ensure()
         QIcon::setThemeName(QStringLiteral("breeze"));
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
 }
+
+QIcon IconTheme::icon(const char *name)
+{
+    const QString text = QString::fromLatin1(name);
+    return text.startsWith(QLatin1Char(':')) ? QIcon(text) : QIcon::fromTheme(text);
+}

@@ -33,7 +33,7 @@ QProcess &ProgramRunner::start(const QStringList &arguments)
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(m_home.path());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(TAVRENA_BINARY), arguments);
+    process->start(m_program, arguments);
     process->waitForStarted();
     m_processes.push_back(std::move(process));
     return *m_processes.back();

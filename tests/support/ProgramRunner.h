@@ -16,6 +16,8 @@ public:
     ~ProgramRunner();
 
     QProcess &start(const QStringList &arguments);
+    // Starts another copy of the program from now on (a portable copy elsewhere).
+    void setProgram(const QString &path) { m_program = path; }
     QString runtimeDir() const { return m_runtimeDir; }
 
     // X window ids whose title is exactly `title`, visible ones only.
@@ -31,5 +33,6 @@ public:
 private:
     QTemporaryDir m_home;
     QString m_runtimeDir;
+    QString m_program = QStringLiteral(TAVRENA_BINARY);
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

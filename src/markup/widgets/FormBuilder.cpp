@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,7 +21,10 @@ constexpr int rowLeft = 7;
 
 QLineEdit *FormBuilder::edit(QAnyStringView name, const QRect &place)
 {
-    return add<QLineEdit>(name, place);
+    auto *field = add<QLineEdit>(name, place);
+    // Any length: a field silently cut at Qt's default of 32,767 characters would lose the user's text.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
 }
 
 QPushButton *FormBuilder::button(QAnyStringView name, const QString &caption, const QRect &place)

@@ -1,0 +1,100 @@
+#include "app/core/SettingsFile.h"
+
+#include "app/core/IniText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cctype>
+
+namespace SettingsFile {
+
+namespace {
+
+constexpr QByteArrayView kSection = "Global";
+constexpr QByteArrayView kKey = "Assotiation";
+
+bool allOf(QByteArrayView digits, int base)
+{
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [base](char c) {
+        return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
+    });
+}
+
+} // namespace
+
+bool optionFromValue(QByteArrayView value)
+{
+    value = value.trimmed();
+    if (value.startsWith('-') || value.startsWith('+'))
+        value = value.sliced(1);
+    QByteArrayView digits = value;
+    int base = 10;
+    if (value.startsWith("0x") || value.startsWith("0X")) {
+        digits = value.sliced(2);
+        base = 16;
+    }
+    if (!allOf(digits, base))
+        return false;
+    // Any digit but zero makes the number non-zero, however long it is.
+    return std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
+}
+
+bool isPortableFolder(const QString &programDir)
+{
+    const QString dir = QFileInfo(programDir).canonicalFilePath();
+    const QStringList installed = {QStringLiteral(TAVRENA_INSTALL_BINDIR), QStringLiteral("/usr/bin"),
+                                   QStringLiteral("/usr/local/bin")};
+    for (const QString &system : installed) {
+        if (dir == QFileInfo(system).canonicalFilePath())
+            return false;
+    }
+    return !dir.isEmpty() && QFileInfo(dir).isWritable();
+}
+
+QString pathFor(const QString &programDir, const QString &userConfigHome)
+{
+    if (isPortableFolder(programDir))
+        return QDir(programDir).filePath(QStringLiteral("config.ini"));
+    return QDir(userConfigHome).filePath(QStringLiteral("tavrena/config.ini"));
+}
+
+QString path()
+{
+    return pathFor(QCoreApplication::applicationDirPath(),
+                   QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+bool readOption(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const auto value = IniText(file.readAll()).value(kSection, kKey);
+    return value && optionFromValue(*value);
+}
+
+bool writeOption(const QString &path, bool on)
+{
+    QByteArray old;
+    QFile existing(path);
+    if (existing.exists()) {
+        // Never replace a file whose other keys could not be read.
+        if (!existing.open(QIODevice::ReadOnly))
+            return false;
+        old = existing.readAll();
+    }
+    IniText ini(old);
+    ini.setValue(kSection, kKey, on ? "1" : "0");
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(ini.text()) == ini.text().size() && file.commit();
+}
+
+} // namespace SettingsFile

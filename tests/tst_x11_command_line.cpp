@@ -1,0 +1,113 @@
+// The command line: how it is read, and what the real program answers.
+#include "ProgramRunner.h"
+
+#include "app/core/CommandLine.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void programAnswers_data();
+    void programAnswers();
+    void aDashNameAfterDoubleDashStartsTheEditor();
+};
+
+void TstCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");  // -1: the program runs
+
+    QTest::newRow("nothing") << QStringList{} << true << QString() << -1;
+    QTest::newRow("a file") << QStringList{"a b.wml"} << true << "a b.wml" << -1;
+    QTest::newRow("no splash, then a file") << QStringList{"--no-splash", "x.wml"} << false << "x.wml" << -1;
+    QTest::newRow("a file, then no splash") << QStringList{"x.wml", "--no-splash"} << false << "x.wml" << -1;
+    QTest::newRow("dash name after --") << QStringList{"--no-splash", "--", "-page.wml"} << false << "-page.wml" << -1;
+    QTest::newRow("option name after --") << QStringList{"--", "--help"} << true << "--help" << -1;
+    QTest::newRow("Qt's own options") << QStringList{"-platform", "offscreen", "-style=fusion", "-reverse", "x.wml"}
+                                      << true << "x.wml" << -1;
+    QTest::newRow("help") << QStringList{"--help"} << true << QString() << 0;
+    QTest::newRow("short help") << QStringList{"-h"} << true << QString() << 0;
+    QTest::newRow("version") << QStringList{"--version"} << true << QString() << 0;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << true << QString() << 2;
+    QTest::newRow("dash name without --") << QStringList{"-page.wml"} << true << QString() << 2;
+}
+
+void TstCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, splash);
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+
+    const CommandLine line = CommandLine::parse(QStringList{QStringLiteral("tavrena")} + arguments);
+    QCOMPARE(line.exitCode.value_or(-1), exitCode);
+    if (exitCode < 0) {
+        QCOMPARE(line.splash, splash);
+        QCOMPARE(line.file, file);
+    }
+    QCOMPARE(line.error.isEmpty(), exitCode != 2);
+}
+
+void TstCommandLine::programAnswers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--no-splash" << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Tavrena 0.6\n" << QString();
+    QTest::newRow("unknown option") << QStringList{"--bogus", "x.wml"} << 2 << QString() << "Unknown option 'bogus'";
+    QTest::newRow("dash name without --") << QStringList{"-page.wml"} << 2 << QString() << "'page.wml'";
+}
+
+void TstCommandLine::programAnswers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    // These answers need no display and ignore a copy that is already running.
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TAVRENA_BINARY), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    if (output.isEmpty())
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+    else
+        QVERIFY2(out.contains(output), qPrintable(out));
+    if (error.isEmpty())
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+    else
+        QVERIFY2(err.contains(error), qPrintable(err));
+}
+
+void TstCommandLine::aDashNameAfterDoubleDashStartsTheEditor()
+{
+    ProgramRunner runner;
+    QProcess &program = runner.start({QStringLiteral("--no-splash"), QStringLiteral("--"), QStringLiteral("-page.wml")});
+    QVERIFY(ProgramRunner::waitForWindow(QStringLiteral("Tavrena 0.6 Pro")));
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+QTEST_MAIN(TstCommandLine)
+#include "tst_x11_command_line.moc"
