@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -291,6 +292,12 @@ void TstEditing::viewSwitchesInEveryOrder()
             QCOMPARE(general->geometry().bottom() + 1, wml->y());
         if (general->isVisible() || wml->isVisible())
             QCOMPARE((wml->isVisible() ? wml : general)->geometry().bottom() + 1, editor.top());
+    }
+    // Only the switches show and hide the bars: a right click on a bar offers no menu of its own.
+    for (QToolBar *bar : {general, wml}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), bar->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(bar, &click);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 }
 

@@ -24,6 +24,9 @@ ViewCommands::ViewCommands(const Workbench &workbench) : QObject(workbench.windo
     workbench.bind("WML1", this, &ViewCommands::toggleWmlToolbar);
     workbench.bind("N38", this, &ViewCommands::toggleStatusBar);
     workbench.bind("N91", this, &ViewCommands::chooseFont);
+    // The window's own menu of bars would hide them behind the check marks' backs.
+    for (QToolBar *bar : {workbench.generalToolbar, workbench.wmlToolbar})
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void ViewCommands::toggleGeneralToolbar()
