@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev libqt6svg6 qt6-translations-l10n
     libgl-dev libx11-dev libxkbfile-dev
     fonts-liberation2 fonts-dejavu-core breeze-icon-theme
-    libbenchmark-dev
+    libbenchmark-dev libwbxml2-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils xclip poppler-utils
     dbus at-spi2-core ccache
     xdg-utils desktop-file-utils libglib2.0-bin dpkg-dev file

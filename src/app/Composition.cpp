@@ -21,6 +21,7 @@
 #include "markup/TTable.h"
 #include "markup/TTimer.h"
 #include "platform/Messages.h"
+#include "tools/CheckCommands.h"
 #include "tools/TAbout.h"
 #include "tools/TInfoFile.h"
 #include "tools/TViewW.h"
@@ -70,6 +71,7 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     // The association's check mark comes from the settings; the desktop is not touched now.
     if (!m_settingsPath.isEmpty())
         m_workbench.action("wml3")->setChecked(SettingsFile::readOption(m_settingsPath));
+    m_checks = new CheckCommands(m_workbench);
 }
 
 Composition::~Composition()

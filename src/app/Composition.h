@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CheckCommands;
 class DocumentCommands;
 class EditCommands;
 class FindCommands;
@@ -40,6 +41,7 @@ public:
     InsertCommands &inserting() const { return *m_inserting; }
     ToolCommands &tools() const { return *m_tools; }
     OptionCommands &options() const { return *m_options; }
+    CheckCommands &checks() const { return *m_checks; }
 
 private:
     void saveSettings();
@@ -57,4 +59,5 @@ private:
     InsertCommands *m_inserting = nullptr;
     ToolCommands *m_tools = nullptr;
     OptionCommands *m_options = nullptr;
+    CheckCommands *m_checks = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "app/CheckRun.h"
 #include "app/Composition.h"
 #include "app/SingleInstance.h"
 #include "app/TLogo.h"
@@ -14,6 +15,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The check needs no window, so it runs before the lock and the splash.
+    if (CheckRun::requested(argc, argv))
+        return CheckRun::run(argc, argv);
+
     // Help, version and a wrong option are answered first: they need no
     // display, and they answer even while another copy runs.
     const CommandLine commandLine = CommandLine::parse(CommandLine::fromArgv(argc, argv));

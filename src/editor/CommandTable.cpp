@@ -103,6 +103,9 @@ constexpr MenuRow kItems[] = {
     {"N71", "N94", "Домашняя страница", Item},
     {"N71", "N93", "-", Separator},
     {"N71", "N74", "О программе...", Item},
+
+    {"N32", "wmlCheckSeparator", "-", Separator},
+    {"N32", "wmlCheck", "Проверка WML 1.2", Item},
 };
 
 constexpr ButtonRow kDivider = {nullptr, nullptr, nullptr, nullptr, Item};

@@ -1,0 +1,159 @@
+#include "app/CheckRun.h"
+
+#include "editor/core/TextFile.h"
+#include "tools/core/WmlCheck.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstring>
+#include <variant>
+
+namespace CheckRun {
+
+namespace {
+
+enum Exit { Clean = 0, Errors = 1, Trouble = 2 };
+
+struct Settings {
+    WmlCheck::Options options;
+    bool json = false;
+    QStringList files;
+};
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+int usage(const QString &why)
+{
+    print(stderr, QStringLiteral("tavrena: %1\nUsage: tavrena --check [--max-deck-bytes N] [--format text|json] FILE...\n")
+                      .arg(why));
+    return Trouble;
+}
+
+// The settings, or the exit code of a usage error.
+std::variant<Settings, int> parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption check(QStringLiteral("check"));
+    const QCommandLineOption limit(QStringLiteral("max-deck-bytes"), {}, QStringLiteral("N"));
+    const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("text|json"), QStringLiteral("text"));
+    parser.addOptions({check, limit, format});
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    Settings settings;
+    if (parser.isSet(limit)) {
+        bool ok = false;
+        settings.options.maxDeckBytes = parser.value(limit).toLongLong(&ok);
+        if (!ok || settings.options.maxDeckBytes < 0)
+            return usage(QStringLiteral("--max-deck-bytes takes a whole number of bytes"));
+    }
+    const QString style = parser.value(format);
+    if (style != QLatin1String("text") && style != QLatin1String("json"))
+        return usage(QStringLiteral("--format is text or json"));
+    settings.json = style == QLatin1String("json");
+    settings.files = parser.positionalArguments();
+    if (settings.files.isEmpty())
+        return usage(QStringLiteral("no file to check"));
+    return settings;
+}
+
+// The file as editor text, decoded as Open decodes it, so columns match the editor.
+bool readDeck(const QString &path, QByteArray &text, QString &error)
+{
+    const TextFile::ReadResult read = TextFile::read(
+        path, [&](qsizetype size) { text.reserve(size); },
+        [&](QByteArrayView piece) { text.append(piece); });
+    error = read.error;
+    return read.ok;
+}
+
+void printText(const QString &file, const WmlCheck::Report &report)
+{
+    QString out;
+    for (const Problem &p : report.problems) {
+        out += QStringLiteral("%1:%2:%3: %4: %5\n")
+                   .arg(file)
+                   .arg(p.line)
+                   .arg(p.column)
+                   .arg(severityName(p.severity), p.message);
+    }
+    if (report.deckBytes >= 0)
+        out += QStringLiteral("%1: note: %2\n").arg(file, WmlCheck::sizeNote(report));
+    print(stdout, out);
+}
+
+QJsonObject jsonReport(const QString &file, const WmlCheck::Report &report)
+{
+    QJsonArray problems;
+    for (const Problem &p : report.problems) {
+        problems.append(QJsonObject{{QStringLiteral("line"), p.line},
+                                    {QStringLiteral("column"), p.column},
+                                    {QStringLiteral("severity"), severityName(p.severity)},
+                                    {QStringLiteral("kind"), QLatin1String(problemKindName(p.kind).data())},
+                                    {QStringLiteral("message"), p.message}});
+    }
+    return {{QStringLiteral("file"), file},
+            {QStringLiteral("deckBytes"), report.deckBytes >= 0 ? QJsonValue(report.deckBytes) : QJsonValue()},
+            {QStringLiteral("stringTable"), report.stringTable},
+            {QStringLiteral("errors"), report.errors()},
+            {QStringLiteral("warnings"), report.warnings()},
+            {QStringLiteral("problems"), problems}};
+}
+
+int checkFiles(const Settings &settings)
+{
+    int exit = Clean;
+    QJsonArray files;
+    for (const QString &file : settings.files) {
+        QByteArray text;
+        QString error;
+        if (!readDeck(file, text, error)) {
+            print(stderr, QStringLiteral("%1: error: не удалось прочитать файл: %2\n").arg(file, error));
+            files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("readError"), error}});
+            exit = Trouble;
+            continue;
+        }
+        const WmlCheck::Report report = WmlCheck::check(text, settings.options);
+        if (report.errors() > 0 && exit == Clean)
+            exit = Errors;
+        if (settings.json)
+            files.append(jsonReport(file, report));
+        else
+            printText(file, report);
+    }
+    if (settings.json)
+        print(stdout, QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson()));
+    return exit;
+}
+
+} // namespace
+
+bool requested(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--check") == 0)
+            return true;
+    }
+    return false;
+}
+
+int run(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const auto parsed = parse(QCoreApplication::arguments());
+    if (const int *exit = std::get_if<int>(&parsed))
+        return *exit;
+    return checkFiles(std::get<Settings>(parsed));
+}
+
+} // namespace CheckRun

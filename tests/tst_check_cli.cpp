@@ -1,0 +1,146 @@
+// `tavrena --check` as a build pipeline runs it: the real binary, real files
+// in a temporary folder, no display, and another copy holding the lock.
+#include "app/SingleInstance.h"
+#include "editor/core/Encoding.h"
+#include "editor/core/Skeletons.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TestCheckCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void problemsInCompilerFormat();
+    void exitCodes_data();
+    void exitCodes();
+    void jsonReport();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+    Outcome check(const QStringList &arguments);
+
+    QTemporaryDir m_dir;
+    QString m_valid;
+    QString m_invalid;
+};
+
+void TestCheckCli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Another copy runs: the check must not care.
+    qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
+    QVERIFY(!SingleInstance::IsAlreadyRunning());
+    m_valid = write(QStringLiteral("valid.wml"), Skeletons::defaultDocument().toUtf8());
+    // Windows-1251 and LF breaks, as Open would find it: the columns count characters.
+    const QString deck = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+        "<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.2//EN\" \"http://www.wapforum.org/DTD/wml12.dtd\">\n"
+        "<wml>\n<card id=\"a\">\n<p>Привет &copy; <img src=\"a.wbmp\"/></p>\n</card>\n</wml>\n");
+    m_invalid = write(QStringLiteral("invalid.wml"), Encoding::utf8ToCp1251(deck.toUtf8()));
+}
+
+QString TestCheckCli::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+    return file.fileName();
+}
+
+Outcome TestCheckCli::check(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(TAVRENA_BINARY), QStringList{QStringLiteral("--check")} + arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TestCheckCli::problemsInCompilerFormat()
+{
+    const Outcome outcome = check({QStringLiteral("valid.wml"), QStringLiteral("invalid.wml")});
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("valid.wml: note: размер колоды после компиляции: ")), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("invalid.wml:5:11: error: WML не знает символа &copy; "
+                                      "(есть только quot, amp, apos, lt, gt, nbsp, shy)"));
+    QCOMPARE(lines[2], QStringLiteral("invalid.wml:5:18: error: У элемента <img> нет обязательного атрибута alt"));
+    QVERIFY2(lines[3].startsWith(QStringLiteral("invalid.wml: note: ")), qPrintable(lines[3]));
+    QCOMPARE(outcome.err, QString());
+}
+
+void TestCheckCli::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("clean") << QStringList{QStringLiteral("valid.wml")} << 0 << "note:";
+    QTest::newRow("over the limit is a warning")
+        << QStringList{QStringLiteral("--max-deck-bytes"), QStringLiteral("10"), QStringLiteral("valid.wml")} << 0
+        << "valid.wml:1:1: warning: Колода после компиляции занимает";
+    QTest::newRow("errors") << QStringList{QStringLiteral("invalid.wml")} << 1 << "error:";
+    QTest::newRow("unreadable file wins")
+        << QStringList{QStringLiteral("invalid.wml"), QStringLiteral("missing.wml")} << 2
+        << "missing.wml: error: не удалось прочитать файл";
+    QTest::newRow("no file") << QStringList{} << 2 << "no file to check";
+    QTest::newRow("unknown format") << QStringList{QStringLiteral("--format"), QStringLiteral("xml"), QStringLiteral("valid.wml")}
+                                    << 2 << "--format is text or json";
+    QTest::newRow("limit not a number")
+        << QStringList{QStringLiteral("--max-deck-bytes"), QStringLiteral("many"), QStringLiteral("valid.wml")} << 2
+        << "--max-deck-bytes";
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("valid.wml")} << 2 << "fast";
+}
+
+void TestCheckCli::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    const Outcome outcome = check(arguments);
+    QCOMPARE(outcome.exitCode, exitCode);
+    QVERIFY2((outcome.out + outcome.err).contains(says), qPrintable(outcome.out + outcome.err));
+}
+
+void TestCheckCli::jsonReport()
+{
+    const Outcome outcome = check({QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("invalid.wml"),
+                                   QStringLiteral("valid.wml")});
+    QCOMPARE(outcome.exitCode, 1);
+    const QJsonArray files = QJsonDocument::fromJson(outcome.out.toUtf8()).object().value(QStringLiteral("files")).toArray();
+    QCOMPARE(files.size(), 2);
+    const QJsonObject invalid = files[0].toObject();
+    QCOMPARE(invalid.value(QStringLiteral("errors")).toInt(), 2);
+    const QJsonObject first = invalid.value(QStringLiteral("problems")).toArray().first().toObject();
+    QCOMPARE(first.value(QStringLiteral("line")).toInt(), 5);
+    QCOMPARE(first.value(QStringLiteral("column")).toInt(), 11);
+    QCOMPARE(first.value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
+    QCOMPARE(first.value(QStringLiteral("kind")).toString(), QStringLiteral("unknown-entity"));
+    QVERIFY(files[1].toObject().value(QStringLiteral("deckBytes")).toInt() > 0);
+}
+
+QTEST_GUILESS_MAIN(TestCheckCli)
+#include "tst_check_cli.moc"

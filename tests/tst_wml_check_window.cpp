@@ -1,0 +1,138 @@
+// "Проверка WML 1.2" on the real main window and editor: the menu item's
+// place, the problem list, the caret jump, the marks and the re-check after typing.
+#include "TestSupport.h"
+
+#include "app/Composition.h"
+#include "editor/Edit.h"
+#include "editor/TMain.h"
+#include "tools/CheckCommands.h"
+#include "tools/TWmlCheck.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const QString kDeck = QStringLiteral(
+    "<?xml version=\"1.0\"?>\r\n"
+    "<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.2//EN\" \"http://www.wapforum.org/DTD/wml12.dtd\">\r\n"
+    "<wml>\r\n<card id=\"a\">\r\n<p>Привет &copy;</p>\r\n<p><img src=\"a\"/></p>\r\n</card>\r\n</wml>");
+
+// Whether the editor's squiggle indicator `indicator` covers byte `position`.
+bool marked(Edit &edit, int indicator, long position)
+{
+    const auto mask = edit.SendScintilla(QsciScintilla::SCI_INDICATORALLONFOR, position);
+    return (mask >> indicator) & 1;
+}
+
+} // namespace
+
+class TstWmlCheckWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuItemComesLastInServiceAfterASeparator();
+    void listsProblemsAndMarksThem();
+    void choosingAProblemPutsTheCaretThere();
+    void typingChecksAgainAfterAPause();
+
+private:
+    Edit &edit() { return *m_main->editor(); }
+    QTreeWidget *list() { return m_program->checks().window()->problemList(); }
+    void open();
+
+    std::unique_ptr<TestSupport::TempHome> m_home;
+    std::unique_ptr<Composition> m_program;
+    TMain *m_main = nullptr;
+};
+
+void TstWmlCheckWindow::init()
+{
+    m_home = std::make_unique<TestSupport::TempHome>();
+    m_program = std::make_unique<Composition>();
+    m_main = &m_program->window();
+    m_main->show();
+    edit().setWholeText(kDeck);
+}
+
+void TstWmlCheckWindow::cleanup()
+{
+    m_program.reset();
+    m_main = nullptr;
+    m_home.reset();
+}
+
+void TstWmlCheckWindow::open()
+{
+    m_main->action(QStringLiteral("wmlCheck"))->trigger();
+    QTRY_COMPARE(list()->topLevelItemCount(), 2);
+}
+
+void TstWmlCheckWindow::menuItemComesLastInServiceAfterASeparator()
+{
+    QAction *item = m_main->action(QStringLiteral("wmlCheck"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Проверка WML 1.2"));
+    const QList<QAction *> service = item->associatedObjects().isEmpty()
+        ? QList<QAction *>()
+        : qobject_cast<QMenu *>(item->associatedObjects().constFirst())->actions();
+    QVERIFY(service.size() >= 3);
+    QCOMPARE(service.last(), item);
+    QVERIFY(service[service.size() - 2]->isSeparator());
+    QCOMPARE(service[service.size() - 3]->objectName(), QStringLiteral("N28"));
+}
+
+void TstWmlCheckWindow::listsProblemsAndMarksThem()
+{
+    open();
+    TWmlCheck *window = m_program->checks().window();
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("Ошибка"));
+    QCOMPARE(list()->topLevelItem(0)->text(1), QStringLiteral("5:11"));
+    QCOMPARE(list()->topLevelItem(1)->text(1), QStringLiteral("6:4"));
+    QCOMPARE(list()->topLevelItem(1)->text(2), QStringLiteral("У элемента <img> нет обязательного атрибута alt"));
+    QVERIFY2(window->sizeLabel()->text().contains(QStringLiteral("размер колоды после компиляции")),
+             qPrintable(window->sizeLabel()->text()));
+    const long entity = long(kDeck.left(kDeck.indexOf(u'&')).toUtf8().size());
+    QVERIFY(marked(edit(), 9, entity));
+    QVERIFY(!marked(edit(), 9, entity - 1));
+    // Closing the list takes the marks away.
+    window->close();
+    QVERIFY(!marked(edit(), 9, entity));
+}
+
+void TstWmlCheckWindow::choosingAProblemPutsTheCaretThere()
+{
+    open();
+    list()->setCurrentItem(list()->topLevelItem(1));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(edit().caretLine(), 6);
+    QCOMPARE(edit().caretColumn(), 4);
+    list()->setCurrentItem(list()->topLevelItem(0));
+    emit list()->itemActivated(list()->topLevelItem(0), 0);
+    QCOMPARE(edit().caretLine(), 5);
+    QCOMPARE(edit().caretColumn(), 11);
+}
+
+void TstWmlCheckWindow::typingChecksAgainAfterAPause()
+{
+    open();
+    // Put the caret after "<img" and type the missing attribute.
+    edit().setCaretIndex(int(kDeck.indexOf(QStringLiteral("<img")) + 4));
+    edit().setFocus();
+    QTest::keyClicks(&edit(), QStringLiteral(" alt=\"a\""));
+    QTRY_COMPARE(list()->topLevelItemCount(), 1);
+    QCOMPARE(list()->topLevelItem(0)->text(1), QStringLiteral("5:11"));
+}
+
+QTEST_MAIN(TstWmlCheckWindow)
+#include "tst_wml_check_window.moc"
