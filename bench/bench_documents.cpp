@@ -13,6 +13,8 @@
 #include "editor/core/Encoding.h"
 #include "platform/DocumentFilePicker.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
@@ -403,38 +405,8 @@ void BM_IdleCpu(benchmark::State &state)
 void BM_PeakMemory(benchmark::State &state)
 {
     const QString path = documentPath(sizeArgument(state), state.range(1));
-    double peak = 0, start = 0;
-    for (auto _ : state) {
-        const QString report = folder().filePath(QStringLiteral("peak.txt"));
-        QFile::remove(report);
-        const int code = QProcess::execute(QCoreApplication::applicationFilePath(),
-                                           {QStringLiteral("--peak-memory=") + report, path});
-        QFile f(report);
-        if (code != 0 || !f.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("the child run failed");
-            return;
-        }
-        const QList<QByteArray> figures = f.readAll().split(' ');
-        start = figures.value(0).toDouble();
-        peak = figures.value(1).toDouble();
-    }
-    state.counters["start_MB"] = start;
-    state.counters["peak_MB"] = peak;
+    measureChildPeak(state, QStringLiteral("--peak-memory="), {path});
     setLabel(state);
-}
-
-// The peak resident memory of this process image. getrusage would carry the
-// figure of the parent over the exec that started the child run; VmHWM starts afresh.
-double maxResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 // The child run: open a document, type a character in its middle and take it
@@ -450,11 +422,7 @@ int peakMemoryRun(const QString &report, const QString &path)
     QCoreApplication::sendEvent(edit, &backspace);
     QCoreApplication::processEvents();
     w.save();
-    QFile f(report);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(QByteArray::number(start, 'f', 1) + ' ' + QByteArray::number(maxResidentMegabytes(), 'f', 1));
-    return 0;
+    return writePeakReport(report, start);
 }
 
 void sizes(benchmark::internal::Benchmark *b)
@@ -486,10 +454,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 3 && std::strncmp(argv[1], "--peak-memory=", 14) == 0)
         return peakMemoryRun(QString::fromLocal8Bit(argv[1] + 14), QString::fromLocal8Bit(argv[2]));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

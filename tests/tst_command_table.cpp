@@ -26,6 +26,13 @@ struct Row {
     bool submenu = false;
 };
 
+// Menu items whose enabled state follows the editor and the clipboard.
+const QStringList &editingCommands()
+{
+    static const QStringList names{"N14", "N15", "N17", "N18", "N19", "N20", "N22", "N23"};
+    return names;
+}
+
 Row parse(const char *text)
 {
     const QString s = QString::fromUtf8(text);
@@ -197,7 +204,9 @@ void TestCommandTable::menus()
         QCOMPARE(a->text(), row.caption);
         QCOMPARE(a->menu() != nullptr, row.submenu);
         QCOMPARE(a->isChecked(), row.checked);
-        QCOMPARE(a->isEnabled(), !row.disabled);
+        // The editing commands are offered by the editor's state (see tst_editing).
+        if (!editingCommands().contains(row.name))
+            QCOMPARE(a->isEnabled(), !row.disabled);
         // Only the file, print, find and go-to-line commands have keys (the desktop's standard ones).
         static const QStringList withKeys = {QStringLiteral("N2"), QStringLiteral("N4"), QStringLiteral("N5"),
                                              QStringLiteral("N6"), QStringLiteral("N8"), QStringLiteral("N30"),
@@ -323,6 +332,7 @@ void TestCommandTable::popupItemsRunTheirTwinAndMirrorChecks()
         QAction *twin = m_main->action(parts.at(1));
         QObject::disconnect(twin, &QAction::triggered, nullptr, nullptr);
         QSignalSpy spy(twin, &QAction::triggered);
+        twin->setEnabled(true);
         m_main->action(name)->trigger();
         QVERIFY2(spy.count() == 1, qPrintable(name));
     }

@@ -4,9 +4,11 @@
 #include "app/core/SettingsFile.h"
 #include "editor/DocumentCommands.h"
 #include "editor/EditCommands.h"
+#include "editor/FindCommands.h"
 #include "editor/PrintCommands.h"
 #include "editor/StandardShortcuts.h"
 #include "editor/TMain.h"
+#include "editor/ViewCommands.h"
 #include "markup/InsertCommands.h"
 #include "markup/TButtonV.h"
 #include "markup/TComBox.h"
@@ -60,6 +62,8 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     StandardShortcuts::apply(*m_workbench.actions);
     m_documents = new DocumentCommands(m_workbench, commandLineFile);
     m_editing = new EditCommands(m_workbench);
+    m_view = new ViewCommands(m_workbench);
+    m_finding = new FindCommands(m_workbench);
     m_printing = new PrintCommands(m_workbench, [this] { return m_documents->state().currentFile(); });
     m_inserting = new InsertCommands(m_workbench);
     m_tools = new ToolCommands(m_workbench, m_documents->state());

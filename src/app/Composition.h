@@ -9,11 +9,13 @@
 class CheckCommands;
 class DocumentCommands;
 class EditCommands;
+class FindCommands;
 class InsertCommands;
 class OptionCommands;
 class PrintCommands;
 class TMain;
 class ToolCommands;
+class ViewCommands;
 
 // The program put together: the main window, then its forms in the order
 // start-up requires, then the controllers that handle its commands.
@@ -33,6 +35,8 @@ public:
 
     DocumentCommands &documents() const { return *m_documents; }
     EditCommands &editing() const { return *m_editing; }
+    ViewCommands &view() const { return *m_view; }
+    FindCommands &finding() const { return *m_finding; }
     PrintCommands &printing() const { return *m_printing; }
     InsertCommands &inserting() const { return *m_inserting; }
     ToolCommands &tools() const { return *m_tools; }
@@ -49,6 +53,8 @@ private:
     // Owned by the window, as its children.
     DocumentCommands *m_documents = nullptr;
     EditCommands *m_editing = nullptr;
+    ViewCommands *m_view = nullptr;
+    FindCommands *m_finding = nullptr;
     PrintCommands *m_printing = nullptr;
     InsertCommands *m_inserting = nullptr;
     ToolCommands *m_tools = nullptr;

@@ -33,12 +33,8 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     setUtf8(true);
     setEolMode(EolWindows);
 
-    const QFont font = standardFont();
-    setFont(font);
-    auto *lexer = new XmlLexer(this);
-    lexer->setDefaultFont(font);
-    lexer->setFont(font);
-    setLexer(lexer);
+    setLexer(new XmlLexer(this));
+    setEditorFont(standardFont());
 
     // No gutter and no right-margin line.
     for (int margin = 0; margin < 5; ++margin)
@@ -69,6 +65,9 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     // Keep the laid-out lines of the whole screen, not only the caret's: a
     // repaint (a message box closing, a scroll back) then only draws.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    // A jump far into a long document (find, go to line) shows the text at once
+    // and colours what lies before it in idle time, instead of lexing it all first.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 
     EditAccessibility::attach(this);
     m_fileBytes = new FileByteMarks(*this);
@@ -97,6 +96,14 @@ QFont Edit::standardFont()
     // Scintilla sizes fonts in points; 11 pixels at the usual 96 dpi.
     font.setPointSizeF(11 * 72.0 / 96.0);
     return font;
+}
+
+void Edit::setEditorFont(const QFont &font)
+{
+    // QsciScintilla::setFont() is ignored while a lexer is set; the widget's own font answers font().
+    QWidget::setFont(font);
+    lexer()->setDefaultFont(font);
+    lexer()->setFont(font);
 }
 
 void Edit::setWholeText(const QString &text)
@@ -225,10 +232,14 @@ ByteRanges Edit::fileBytes() const
 
 QByteArray Edit::wholeUtf8() const
 {
-    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
     // SCI_GETCHARACTERPOINTER gives the buffer without copying it twice.
-    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return QByteArray(data, length);
+    return utf8View().toByteArray();
+}
+
+QByteArrayView Edit::utf8View() const
+{
+    const auto length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    return QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER)), length);
 }
 
 int Edit::characterCount() const
@@ -268,7 +279,9 @@ int Edit::caretLine() const
     return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
 }
 
-void Edit::replaceSelection(const QString &text)
+// One undo step written by the program, even while read-only.
+template<typename F>
+void Edit::programEdit(F &&f)
 {
     const bool wasReadOnly = isReadOnly();
     beginQuiet();
@@ -276,14 +289,30 @@ void Edit::replaceSelection(const QString &text)
     setReadOnly(false);
     {
         UndoGroup group(*this);
-        InsertionPoint::clearSelection(*this);
-        SendScintilla(SCI_REPLACESEL, text.toUtf8().constData());
+        f();
     }
     setReadOnly(wasReadOnly);
     m_silent = false;
     endQuiet();
     SendScintilla(SCI_SCROLLCARET);
     emit changed();
+}
+
+void Edit::replaceSelection(const QString &text)
+{
+    programEdit([&] {
+        InsertionPoint::clearSelection(*this);
+        SendScintilla(SCI_REPLACESEL, text.toUtf8().constData());
+    });
+}
+
+void Edit::replaceRange(qsizetype start, qsizetype end, QByteArrayView utf8)
+{
+    programEdit([&] {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(end));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(start + utf8.size()));
+    });
 }
 
 bool Edit::isDocumentModified() const

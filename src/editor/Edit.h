@@ -20,6 +20,8 @@ public:
 
     // "Courier New", 11 pixels high (Liberation Mono where Courier New is absent).
     static QFont standardFont();
+    // The font of the whole text, every style alike; font() answers it.
+    void setEditorFont(const QFont &font);
 
     // Replaces the whole text: empties undo and redo, puts the caret at the
     // start, scrolls to the top and keeps the modified flag as it was.
@@ -34,6 +36,8 @@ public:
     void endWholeText();
     // The whole text as UTF-8 bytes, lines joined by CR LF.
     QByteArray wholeUtf8() const;
+    // The same without a copy; valid until the next edit.
+    QByteArrayView utf8View() const;
 
     // A whole text read from a file, built off to the side: the editor, its
     // undo history and its flags change only when `commit` swaps it in, so a
@@ -75,6 +79,8 @@ public:
     // Replaces the selection (or inserts at the caret) as one undo step, even
     // while read-only; the caret ends after the text with nothing selected.
     void replaceSelection(const QString &text);
+    // Replaces the UTF-8 bytes [start, end) in the same way.
+    void replaceRange(qsizetype start, qsizetype end, QByteArrayView utf8);
 
     bool isDocumentModified() const;
     // Clears the modified flag and makes the current state the save point.
@@ -114,6 +120,8 @@ private:
     const char *rangePointer(long start, long end) const;
     template<typename F>
     void userEdit(F &&f);
+    template<typename F>
+    void programEdit(F &&f);
     void beginQuiet();
     void endQuiet();
     void beginReplacing();

@@ -1,5 +1,13 @@
 #include "editor/EditCommands.h"
 
+#include "editor/Edit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+using CommandStates::LastHistoryCommand;
+
 EditCommands::EditCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
 {
     workbench.bind("N14", this, &EditCommands::undo);
@@ -7,32 +15,117 @@ EditCommands::EditCommands(const Workbench &workbench) : QObject(workbench.windo
     workbench.bind("N17", this, &EditCommands::cut);
     workbench.bind("N18", this, &EditCommands::copy);
     workbench.bind("N19", this, &EditCommands::paste);
+    workbench.bind("N20", this, &EditCommands::deleteSelection);
     workbench.bind("N22", this, &EditCommands::clearAll);
     workbench.bind("N23", this, &EditCommands::selectAll);
     workbench.bind("N25", this, &EditCommands::toggleReadOnly);
     workbench.bind("N26", this, &EditCommands::toggleWordWrap);
-    workbench.bind("N98", this, &EditCommands::goToLine);
-    workbench.bind("N30", this, &EditCommands::find);
-    workbench.bind("N31", this, &EditCommands::replace);
-    workbench.bind("N36", this, &EditCommands::toggleGeneralToolbar);
-    workbench.bind("WML1", this, &EditCommands::toggleWmlToolbar);
-    workbench.bind("N38", this, &EditCommands::toggleStatusBar);
-    workbench.bind("N91", this, &EditCommands::chooseFont);
+
+    Edit *edit = workbench.editor;
+    connect(edit, &Edit::documentModifiedChanged, this, &EditCommands::updateCommandStates);
+    connect(edit, &Edit::caretMoved, this, &EditCommands::updateCommandStates);
+    connect(edit, &QsciScintilla::textChanged, this, &EditCommands::updateCommandStates);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::readClipboard);
+    readClipboard();
 }
 
-void EditCommands::undo() {}
-void EditCommands::redo() {}
-void EditCommands::cut() {}
-void EditCommands::copy() {}
-void EditCommands::paste() {}
-void EditCommands::clearAll() {}
-void EditCommands::selectAll() {}
-void EditCommands::toggleReadOnly() {}
-void EditCommands::toggleWordWrap() {}
-void EditCommands::goToLine() {}
-void EditCommands::find() {}
-void EditCommands::replace() {}
-void EditCommands::toggleGeneralToolbar() {}
-void EditCommands::toggleWmlToolbar() {}
-void EditCommands::toggleStatusBar() {}
-void EditCommands::chooseFont() {}
+void EditCommands::undo()
+{
+    // A read-only editor keeps its text; the redo commands are offered all the same.
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->undo();
+    m_lastHistoryCommand = LastHistoryCommand::Undo;
+    updateCommandStates();
+}
+
+void EditCommands::redo()
+{
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->redo();
+    m_lastHistoryCommand = LastHistoryCommand::Redo;
+    updateCommandStates();
+}
+
+void EditCommands::cut()
+{
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->cut();
+}
+
+void EditCommands::copy()
+{
+    m_wb.editor->copy();
+}
+
+void EditCommands::paste()
+{
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->paste();
+}
+
+void EditCommands::deleteSelection()
+{
+    Edit *edit = m_wb.editor;
+    if (!edit->isReadOnly() && edit->hasSelectedText())
+        edit->SendScintilla(QsciScintillaBase::SCI_CLEAR);
+}
+
+// Empties the document for good, even while read-only: no undo, no redo, no
+// bookmarks, not modified. The document keeps its name.
+void EditCommands::clearAll()
+{
+    Edit *edit = m_wb.editor;
+    edit->setWholeText(QString());
+    edit->markerDeleteAll();
+    edit->markSaved();
+}
+
+void EditCommands::selectAll()
+{
+    m_wb.editor->selectAll();
+}
+
+void EditCommands::toggleReadOnly()
+{
+    // The action has flipped its own check mark; its popup twin follows it.
+    m_wb.editor->setReadOnly(m_wb.action("N25")->isChecked());
+}
+
+// Checked takes the horizontal scroll bar away; lines are never wrapped either way.
+void EditCommands::toggleWordWrap()
+{
+    const bool horizontal = !m_wb.action("N26")->isChecked();
+    m_wb.editor->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, horizontal);
+}
+
+void EditCommands::readClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    m_clipboardHasText = data && data->hasText();
+    updateCommandStates();
+}
+
+void EditCommands::updateCommandStates()
+{
+    const Edit *edit = m_wb.editor;
+    const CommandStates::Enabled states = CommandStates::enabled({
+        .modified = edit->isDocumentModified(),
+        .lastHistoryCommand = m_lastHistoryCommand,
+        .hasSelection = edit->hasSelectedText(),
+        .clipboardHasText = m_clipboardHasText,
+        .textEmpty = edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == 0,
+    });
+    // Toolbar buttons and popup items follow their menu twins.
+    enable({"N14"}, states.undo);
+    enable({"N15"}, states.redo);
+    enable({"N17", "N18"}, states.cutCopy);
+    enable({"N20"}, states.remove);
+    enable({"N19"}, states.paste);
+    enable({"N22", "N23"}, states.clearAndSelectAll);
+}
+
+void EditCommands::enable(std::initializer_list<const char *> names, bool enabled) const
+{
+    for (const char *name : names)
+        m_wb.action(name)->setEnabled(enabled);
+}

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "editor/Workbench.h"
+#include "editor/core/CommandStates.h"
 
 #include <QObject>
 
-// Editing, view, find and go-to-line commands of the main window.
+// Undo, redo, the clipboard, delete, clear all, select all, read-only and the
+// horizontal scroll bar switch; and which of them are offered. The offered
+// states follow the editor's and the clipboard's own change signals, so
+// nothing runs while nothing changes.
 class EditCommands : public QObject
 {
     Q_OBJECT
@@ -17,18 +21,19 @@ public:
     void cut();
     void copy();
     void paste();
+    void deleteSelection();
     void clearAll();
     void selectAll();
     void toggleReadOnly();
     void toggleWordWrap();
-    void goToLine();
-    void find();
-    void replace();
-    void toggleGeneralToolbar();
-    void toggleWmlToolbar();
-    void toggleStatusBar();
-    void chooseFont();
 
 private:
+    void readClipboard();
+    void updateCommandStates();
+    void enable(std::initializer_list<const char *> names, bool enabled) const;
+
     Workbench m_wb;
+    // Which history command was last chosen from a menu or a button.
+    CommandStates::LastHistoryCommand m_lastHistoryCommand = CommandStates::LastHistoryCommand::None;
+    bool m_clipboardHasText = false;
 };

@@ -61,6 +61,11 @@ void warning(QWidget *parent, const QString &text)
     showWithOk(parent, QMessageBox::Warning, caption, text);
 }
 
+void notice(QWidget *parent, const QString &text)
+{
+    showWithOk(parent, QMessageBox::Question, caption, text);
+}
+
 void error(QWidget *parent, const QString &text)
 {
     showWithOk(parent, QMessageBox::Critical, applicationTitle, text);

@@ -16,6 +16,8 @@ Answer confirm(QWidget *parent, const QString &text);
 bool ask(QWidget *parent, const QString &text);
 // One "OK" button.
 void warning(QWidget *parent, const QString &text);
+// A box of the confirmation kind with the single button "OK".
+void notice(QWidget *parent, const QString &text);
 // A file or system error, captioned "Tavrena Pro", one "OK" button.
 void error(QWidget *parent, const QString &text);
 

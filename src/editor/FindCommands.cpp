@@ -1,0 +1,105 @@
+#include "editor/FindCommands.h"
+
+#include "editor/Edit.h"
+#include "editor/core/LineJump.h"
+#include "platform/Messages.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int maxLineEntryLength = 255;
+
+// The caret to the start of `line` plus its present column, into the virtual
+// space past a shorter line's end as a vertical caret move goes; no selection.
+void moveCaretToLine(Edit &edit, int line)
+{
+    const int column = edit.caretColumn() - 1;
+    const long start = edit.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long end = edit.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+    const int length = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, start, end));
+    const long position = column < length
+        ? edit.SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, start, column)
+        : end;
+    edit.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, position);
+    if (column > length) {
+        edit.SendScintilla(QsciScintillaBase::SCI_SETSELECTIONNCARETVIRTUALSPACE, 0, column - length);
+        edit.SendScintilla(QsciScintillaBase::SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, column - length);
+    }
+    edit.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
+    edit.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+}
+
+} // namespace
+
+FindCommands::FindCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
+{
+    workbench.bind("N30", this, &FindCommands::find);
+    workbench.bind("N31", this, &FindCommands::replace);
+    workbench.bind("N98", this, &FindCommands::goToLine);
+}
+
+void FindCommands::find()
+{
+    if (!m_find)
+        m_find = makeDialog(SearchDialog::Kind::Find);
+    m_find->present();
+}
+
+void FindCommands::replace()
+{
+    if (!m_replace) {
+        m_replace = makeDialog(SearchDialog::Kind::Replace);
+        connect(m_replace, &SearchDialog::replaceRequested, this, &FindCommands::replaceOne);
+        connect(m_replace, &SearchDialog::replaceAllRequested, this, &FindCommands::replaceEverything);
+    }
+    m_replace->present();
+}
+
+SearchDialog *FindCommands::makeDialog(SearchDialog::Kind kind)
+{
+    auto *dialog = new SearchDialog(kind, m_wb.window);
+    connect(dialog, &SearchDialog::findNextRequested, this, [this, dialog] { findNext(dialog); });
+    return dialog;
+}
+
+EditSearch::Query FindCommands::query(const SearchDialog *dialog)
+{
+    return {dialog->searchText(), dialog->options(), dialog->upward()};
+}
+
+void FindCommands::findNext(SearchDialog *dialog)
+{
+    if (!EditSearch::findNext(*m_wb.editor, query(dialog)))
+        Messages::notice(dialog, QStringLiteral("Текст \"") + dialog->searchText() + QStringLiteral("\" не найден!"));
+}
+
+// Replacing reports nothing, whether or not anything is found.
+void FindCommands::replaceOne()
+{
+    EditSearch::replaceAndFindNext(*m_wb.editor, query(m_replace), m_replace->replacement());
+}
+
+void FindCommands::replaceEverything()
+{
+    EditSearch::replaceAll(*m_wb.editor, query(m_replace), m_replace->replacement());
+}
+
+void FindCommands::goToLine()
+{
+    Edit &edit = *m_wb.editor;
+    QInputDialog dialog(m_wb.window);
+    dialog.setObjectName(QStringLiteral("bsSkinInputDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Перейти на строку"));
+    dialog.setLabelText(QStringLiteral("Номер строки:"));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setTextValue(QString::number(edit.caretLine()));
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMaxLength(maxLineEntryLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto number = LineJump::readLineNumber(dialog.textValue()))
+        moveCaretToLine(edit, LineJump::targetLine(*number, edit.lines()));
+}
