@@ -70,7 +70,10 @@ bool readDeck(const QString &path, QByteArray &text, QString &error)
 {
     const TextFile::ReadResult read = TextFile::read(
         path, [&](qsizetype size) { text.reserve(size); },
-        [&](QByteArrayView piece) { text.append(piece); });
+        [&](QByteArrayView piece) {
+            text.append(piece);
+            return true;
+        });
     error = read.error;
     return read.ok;
 }
