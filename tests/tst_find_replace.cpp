@@ -66,6 +66,7 @@ private slots:
     void replaceReplacesTheSelectedOccurrenceThenSelectsTheNext();
     void replaceAllEndsAndIsOneUndoStep_data();
     void replaceAllEndsAndIsOneUndoStep();
+    void f3RepeatsTheLastSearch();
     void goToLine_data();
     void goToLine();
     void goToLineCancelledOrFromThePopup();
@@ -256,6 +257,28 @@ void TstFindReplace::replaceAllEndsAndIsOneUndoStep()
     edit->undo();
     QCOMPARE(edit->text(), text);
     QVERIFY(!edit->isDocumentModified());
+}
+
+void TstFindReplace::f3RepeatsTheLastSearch()
+{
+    DocumentWindow w;
+    Edit *edit = w.edit();
+    edit->setWholeText(QStringLiteral("x a b a"));
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    edit->setFocus();
+    // Nothing searched yet: F3 opens the find window.
+    QTest::keyClick(edit, Qt::Key_F3);
+    SearchDialog *dialog = w.program.finding().findDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    child<QLineEdit>(dialog, "searchText")->setText(QStringLiteral("a"));
+    press(dialog, "findNext");
+    QCOMPARE(edit->selectionStartIndex(), 2);
+    // Then it walks on from the selection, from the editor too.
+    w.main.activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F3);
+    QCOMPARE(edit->selectionStartIndex(), 6);
 }
 
 void TstFindReplace::goToLine_data()

@@ -4,6 +4,7 @@
 #include "editor/core/LineJump.h"
 #include "platform/Messages.h"
 
+#include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -38,6 +39,23 @@ FindCommands::FindCommands(const Workbench &workbench) : QObject(workbench.windo
     workbench.bind("N30", this, &FindCommands::find);
     workbench.bind("N31", this, &FindCommands::replace);
     workbench.bind("N98", this, &FindCommands::goToLine);
+    // No menu item carries it, so the window holds the key.
+    auto *again = new QAction(this);
+    again->setObjectName(QStringLiteral("findAgain"));
+    again->setShortcut(QKeySequence::FindNext);
+    again->setShortcutContext(Qt::WindowShortcut);
+    workbench.window->addAction(again);
+    connect(again, &QAction::triggered, this, &FindCommands::findAgain);
+}
+
+void FindCommands::findAgain()
+{
+    SearchDialog *dialog = m_last ? m_last : m_find;
+    if (!dialog || dialog->searchText().isEmpty()) {
+        find();
+        return;
+    }
+    findNext(dialog);
 }
 
 void FindCommands::find()
@@ -71,6 +89,7 @@ EditSearch::Query FindCommands::query(const SearchDialog *dialog)
 
 void FindCommands::findNext(SearchDialog *dialog)
 {
+    m_last = dialog;
     if (!EditSearch::findNext(*m_wb.editor, query(dialog)))
         Messages::notice(dialog, QStringLiteral("Текст \"") + dialog->searchText() + QStringLiteral("\" не найден!"));
 }

@@ -18,6 +18,8 @@ public:
     // its texts and options, for the rest of the run.
     void find();
     void replace();
+    // F3: the last search again from the caret; with nothing searched yet, "Найти".
+    void findAgain();
     // Asks for a line number and moves the caret there, keeping its column.
     void goToLine();
 
@@ -27,6 +29,7 @@ public:
 
 private:
     SearchDialog *makeDialog(SearchDialog::Kind kind);
+    SearchDialog *m_last = nullptr;
     void findNext(SearchDialog *dialog);
     void replaceOne();
     void replaceEverything();
