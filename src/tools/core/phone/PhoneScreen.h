@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What the phone shows after each step of the deck: plain data, so the user
+// agent is tested without widgets and the window only draws it.
+namespace phone {
+
+enum Style : unsigned {
+    Plain = 0,
+    Bold = 1,
+    Italic = 2,
+    Underline = 4,
+    Big = 8,
+    Small = 16,
+    Emphasis = 32,  // <em>, drawn as italic
+    Strong = 64,    // <strong>, drawn as bold
+};
+
+enum class Align { Left, Center, Right };
+
+struct Item {
+    enum class Kind { Text, Link, Image, Input, Select };
+    Kind kind = Kind::Text;
+    QString text;       // Text and Link: the words; Image: its alt; Input: the shown value
+                        // (stars for a password); Select: the chosen options' texts
+    unsigned style = Plain;
+    int focus = -1;     // Link, Input, Select: its index in Screen::focusables
+    QString imagePath;  // Image: the file, resolved against the deck; empty when there is none
+    int cell = -1;      // inside a table row: the column, from 0
+};
+
+struct Line {
+    QList<Item> items;
+    Align align = Align::Left;
+    bool tableRow = false;
+    int columns = 0;     // tableRow: the table's column count
+};
+
+// Something up/down moves between and select activates.
+struct Focusable {
+    enum class Kind { Link, Input, Select };
+    Kind kind = Kind::Link;
+    int line = 0;        // where it is drawn
+    // Input
+    QString name;        // the variable it fills
+    QString value;
+    QString format;
+    int maxLength = 0;   // 0: no limit
+    bool emptyOk = true;
+    bool password = false;
+    // Select
+    bool multiple = false;
+    QList<QString> options;   // the option texts
+    QList<int> chosen;        // indexes of the chosen options
+};
+
+struct SoftKey {
+    QString type;   // accept, prev, options, help, reset, delete, unknown, or a vendor type
+    QString label;  // what the key shows ("Назад" for prev without a label)
+    bool fromTemplate = false;
+};
+
+struct Screen {
+    QString title;                 // the card's title (or the deck's first problem caption)
+    QList<Line> lines;
+    QList<Focusable> focusables;
+    int focused = -1;              // index in focusables, -1 when none
+    QList<SoftKey> softKeys;       // in document order; accept goes on the left key
+    bool canGoBack = false;        // the history holds an earlier card
+    int timerTenths = -1;          // tenths of a second left on the card's timer, -1 without
+    // Not a card: a problem in the deck (with its line) or a request that
+    // would go to the network; `lines` then explain it.
+    enum class State { Card, Problem, NoNetwork, Empty };
+    State state = State::Empty;
+};
+
+} // namespace phone
