@@ -122,6 +122,9 @@ private slots:
     void decks_data();
     void decks();
     void styledRunsTablesAndImages();
+    void fieldsDescribeThemselves();
+    void malformedDecks_data();
+    void malformedDecks();
     void anotherDeckFile();
     void noNetworkRequest();
     void formats_data();
@@ -165,6 +168,17 @@ void TestPhoneAgent::decks_data()
            "<p><a href=\"#b\">b</a></p></card><card id=\"b\"><p>$t</p></card>"
         << "tick:10 select" << QString() << " / 20 / back" << "t=20";
 
+    const QString templateEvents = QStringLiteral(
+        "<template><onevent type=\"ontimer\"><go href=\"#t\"/></onevent></template>"
+        "<card id=\"a\"><timer value=\"1\"/><p><a href=\"#b\">b</a></p></card>"
+        "<card id=\"b\"><onevent type=\"ontimer\"><go href=\"#c\"/></onevent><timer value=\"1\"/><p>b</p></card>"
+        "<card id=\"c\"><p>c</p></card><card id=\"t\"><p>t</p></card>");
+    QTest::newRow("template's ontimer") << templateEvents << "tick:1" << QString() << " / t / back" << QString();
+    QTest::newRow("card's ontimer shadows the template's") << templateEvents << "select tick:1" << QString()
+                                                           << " / c / back" << QString();
+    QTest::newRow("character references") << QStringLiteral(
+        "<card id=\"a\" title=\"&lt;&#1071;&#x44F;&gt;\"><p>&quot;&apos;&amp;amp;&#xZZ;&bogus;&#0;</p></card>")
+                                          << "" << QString() << "<Яя> / \"'&amp;&#xZZ;&bogus;&#0;" << QString();
     QTest::newRow("onenterforward sets a variable") << QStringLiteral(
         "<card id=\"a\"><p><a href=\"#b\">b</a></p></card>"
         "<card id=\"b\"><onevent type=\"onenterforward\"><refresh><setvar name=\"x\" value=\"привет\"/></refresh>"
@@ -206,7 +220,7 @@ void TestPhoneAgent::decks_data()
                                                          << "t=b";
 
     const QString form = QStringLiteral(
-        "<card id=\"a\"><p>Код: <input name=\"code\" format=\"*N\" value=\"1\"/>"
+        "<card id=\"a\"><p>Код: <input name=\"code\" title=\"Код\" format=\"*N\" value=\"1\"/>"
         "Имя: <input name=\"who\" maxlength=\"3\" emptyok=\"false\" type=\"password\"/>"
         "<select name=\"v\" iname=\"i\" multiple=\"true\"><option value=\"a\">А</option>"
         "<optgroup title=\"g\"><option value=\"b\">Б</option><option value=\"c\">В</option></optgroup></select>"
@@ -321,6 +335,87 @@ void TestPhoneAgent::styledRunsTablesAndImages()
     QCOMPARE(screen.focused, 0);
     QCOMPARE(lineText(screen.lines[4]), QStringLiteral("a  b"));
     QCOMPARE(lineText(screen.lines[5]), QStringLiteral(" c"));
+}
+
+// What the window needs to open an input's or a select's editor.
+void TestPhoneAgent::fieldsDescribeThemselves()
+{
+    PhoneAgent agent;
+    agent.start(deck(QStringLiteral(
+                    "<card id=\"a\"><p><input name=\"pin\" title=\"ПИН\" type=\"password\" format=\"4N\" "
+                    "maxlength=\"4\" value=\"12\"/><br/><input name=\"t\" format=\"NN\"/>"
+                    "<select title=\"Цвет\" name=\"c\" value=\"g\"><option value=\"r\">Красный</option>"
+                    "<option value=\"g\" title=\"З\">Зелёный</option></select></p></card>")),
+                QString());
+    const Screen &screen = agent.screen();
+    QCOMPARE(screen.focusables.size(), 3);
+    const Focusable &pin = screen.focusables[0];
+    QCOMPARE(pin.kind, Focusable::Kind::Input);
+    QCOMPARE(pin.title, QStringLiteral("ПИН"));
+    QCOMPARE(pin.name, QStringLiteral("pin"));
+    QCOMPARE(pin.value, QStringLiteral("12"));
+    QCOMPARE(pin.format, QStringLiteral("4N"));
+    QCOMPARE(pin.maxLength, 4);
+    QVERIFY(pin.password);
+    QVERIFY(pin.emptyOk);  // the format allows nothing
+    QCOMPARE(screen.lines[0].items[0].text, QStringLiteral("**"));
+    QCOMPARE(screen.lines[0].items[0].focus, 0);
+    QVERIFY(!screen.focusables[1].emptyOk);  // "NN" needs two digits
+    QCOMPARE(screen.focusables[1].line, 1);
+    const Focusable &colour = screen.focusables[2];
+    QCOMPARE(colour.kind, Focusable::Kind::Select);
+    QCOMPARE(colour.title, QStringLiteral("Цвет"));
+    QVERIFY(!colour.multiple);
+    QCOMPARE(colour.options, QList<QString>({QStringLiteral("Красный"), QStringLiteral("Зелёный")}));
+    QCOMPARE(colour.chosen, QList<int>{1});
+    QCOMPARE(screen.lines[1].items.last().text, QStringLiteral("Зелёный"));
+    QCOMPARE(screen.focused, 0);
+    agent.focusNext();
+    agent.focusNext();
+    agent.focusNext();
+    QCOMPARE(agent.screen().focused, 2);
+    // An accepted value keeps the focus where it was.
+    QVERIFY(agent.setInput(1, QStringLiteral("42")));
+    QCOMPARE(agent.screen().focused, 2);
+    QVERIFY(!agent.setInput(2, QStringLiteral("42")));  // not an input
+    QVERIFY(!agent.setInput(7, QStringLiteral("42")));
+}
+
+void TestPhoneAgent::malformedDecks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    const QString open = QStringLiteral("<wml><card id=\"a\">");
+    QTest::newRow("empty text") << QString() << 1;
+    QTest::newRow("text without markup") << QStringLiteral("просто текст") << 1;
+    QTest::newRow("cut off in a tag") << open + QStringLiteral("\n<p>a <b cl") << 2;
+    QTest::newRow("unclosed comment") << open + QStringLiteral("\n\n<!-- a") << 3;
+    QTest::newRow("unclosed card") << open + QStringLiteral("<p>a</p>\n") << 1;
+    QTest::newRow("stray end tag") << QStringLiteral("<wml>\n</p><card id=\"a\"><p>a</p></card></wml>") << 2;
+    QTest::newRow("deep nesting") << open + QStringLiteral("<p>").repeated(100000) << 1;
+    QTest::newRow("deep crossing") << open + QStringLiteral("<b><i>").repeated(50000) +
+                                          QStringLiteral("</b></i>").repeated(50000) << 1;
+    QString garbage;
+    for (int i = 0; i < 20000; ++i)
+        garbage += QChar(u"<>&;\"'=/!?[]-a \n"[(i * 7919) % 17]);
+    QTest::newRow("garbage") << garbage << 1;
+}
+
+// A deck that is not well-formed shows its first problem and never crashes
+// the phone, whatever the text.
+void TestPhoneAgent::malformedDecks()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    PhoneAgent agent;
+    agent.start(text, QString());
+    QCOMPARE(agent.screen().state, Screen::State::Problem);
+    QCOMPARE(agent.screen().problemLine, line);
+    QVERIFY(agent.screen().lines.size() >= 2);
+    agent.select();
+    agent.back();
+    agent.tick(10);
+    QCOMPARE(agent.screen().state, Screen::State::Problem);
 }
 
 void TestPhoneAgent::anotherDeckFile()

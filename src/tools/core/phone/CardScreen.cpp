@@ -167,6 +167,7 @@ private:
     {
         Focusable f;
         f.kind = Focusable::Kind::Input;
+        f.title = attribute(node, "title");
         f.name = attribute(node, "name");
         f.format = attribute(node, "format");
         f.value = inputValue(m_deck, node, m_vars);
@@ -185,6 +186,7 @@ private:
     {
         Focusable f;
         f.kind = Focusable::Kind::Select;
+        f.title = attribute(node, "title");
         f.name = attribute(node, "name");
         f.multiple = attribute(node, "multiple") == u"true";
         for (int option : selectOptions(m_deck, node))

@@ -197,7 +197,9 @@ std::shared_ptr<const Deck> Deck::read(QByteArray utf8, const QString &path)
     ProblemList problems;
     DeckBuilder builder(*deck, problems);
     DeckScanner(text, builder, problems).run();
-    builder.finish(qsizetype(text.size()));
+    // Tags left open at the end follow from a problem met on the way, when there is one.
+    if (!problems.hasSyntaxError())
+        builder.finish(qsizetype(text.size()));
     const QList<Problem> placed = problems.place(text);
     if (!placed.isEmpty() && placed.first().kind == ProblemKind::Syntax)
         deck->m_problem = {placed.first().line, placed.first().message};

@@ -45,6 +45,7 @@ struct Focusable {
     enum class Kind { Link, Input, Select };
     Kind kind = Kind::Link;
     int line = 0;        // where it is drawn
+    QString title;       // Input and Select: the title the editor shows, may be empty
     // Input
     QString name;        // the variable it fills
     QString value;
