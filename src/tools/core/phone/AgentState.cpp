@@ -90,39 +90,57 @@ void PhoneAgent::State::run(const Task &task)
         refresh(evaluate(deck, task.node, "setvar"));
 }
 
-void PhoneAgent::State::go(const DeckPtr &deck, int node, const QString &href)
+// The request a go to the network would send: GET carries the fields in its query.
+Request PhoneAgent::State::request(const Deck &deck, int node, const QString &url) const
 {
-    const Assignments assignments = evaluate(*deck, node, "setvar");
-    const Address address = resolveAddress(deck->path(), substitute(href, variables, Context::Address));
-    DeckPtr target = deck;
-    if (address.kind == Address::Kind::Network) {
-        Request request;
-        request.method = node >= 0 && deck->attribute(node, "method").toLower() == u"post" ? QStringLiteral("POST")
-                                                                                           : QStringLiteral("GET");
-        request.address = address.url;
-        request.fields = evaluate(*deck, node, "postfield");
-        if (request.method == u"GET" && !request.fields.isEmpty()) {
-            QStringList query;
-            for (const auto &[name, value] : request.fields)
-                query << urlEscape(name) + u'=' + urlEscape(value);
-            request.address += (request.address.contains(u'?') ? u'&' : u'?') + query.join(u'&');
-        }
-        return showNotice(noNetworkScreen(request));
+    Request request;
+    const bool post = node >= 0 && deck.attribute(node, "method").toLower() == u"post";
+    request.method = post ? QStringLiteral("POST") : QStringLiteral("GET");
+    request.address = url;
+    request.fields = evaluate(deck, node, "postfield");
+    if (!post && !request.fields.isEmpty()) {
+        QStringList query;
+        for (const auto &[name, value] : request.fields)
+            query << urlEscape(name) + u'=' + urlEscape(value);
+        request.address += (url.contains(u'?') ? u'&' : u'?') + query.join(u'&');
     }
+    return request;
+}
+
+// The deck an address on `from` leads to, or nothing once a notice says why there is none.
+DeckPtr PhoneAgent::State::deckAt(const Address &address, const QString &href, const DeckPtr &from)
+{
+    if (address.kind == Address::Kind::SameDeck)
+        return from;
     if (address.kind == Address::Kind::Unresolved) {
-        return showNotice(problemScreen(
-            QStringLiteral("Адрес «%1» не найти: колода ещё не сохранена в файл").arg(href), 0));
+        showNotice(problemScreen(QStringLiteral("Адрес «%1» не найти: колода ещё не сохранена в файл").arg(href), 0));
+        return {};
     }
-    if (address.kind == Address::Kind::File && samePath(address.path, path)) {
-        target = this->deck;  // the edited deck, as it is in the editor
-    } else if (address.kind == Address::Kind::File) {
-        const std::optional<QString> text = reader(address.path);
-        if (!text)
-            return showNotice(problemScreen(QStringLiteral("Не удалось прочитать колоду %1").arg(address.path), 0));
-        target = Deck::read(text->toUtf8(), address.path);
-        if (target->broken())
-            return showNotice(problemScreen(target->problem().message, target->problem().line, address.path));
+    if (samePath(address.path, path))
+        return deck;  // the edited deck, as it is in the editor
+    const std::optional<QString> text = reader(address.path);
+    if (!text) {
+        showNotice(problemScreen(QStringLiteral("Не удалось прочитать колоду %1").arg(address.path), 0));
+        return {};
     }
+    DeckPtr target = Deck::read(text->toUtf8(), address.path);
+    if (target->broken()) {
+        showNotice(problemScreen(target->problem().message, target->problem().line, address.path));
+        return {};
+    }
+    return target;
+}
+
+void PhoneAgent::State::go(const DeckPtr &from, int node, const QString &href)
+{
+    const Assignments assignments = evaluate(*from, node, "setvar");
+    const QString url = substitute(href, variables, Context::Address);
+    const Address address = resolveAddress(from->path(), url);
+    if (address.kind == Address::Kind::Network)
+        return showNotice(noNetworkScreen(request(*from, node, address.url)));
+    const DeckPtr target = deckAt(address, url, from);
+    if (!target)
+        return;
     if (target->cards().empty())
         return showNotice(problemScreen(QStringLiteral("В колоде нет ни одной карточки"), 0, target->path()));
     const int card = address.fragment.isEmpty() ? 0 : target->cardIndex(address.fragment);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/core/phone/Address.h"
 #include "tools/core/phone/CardScreen.h"
 #include "tools/core/phone/Deck.h"
 #include "tools/core/phone/PhoneAgent.h"
@@ -59,7 +60,9 @@ struct PhoneAgent::State {
     Assignments evaluate(const Deck &deck, int task, std::string_view element) const;
     void assign(const Assignments &assignments);
     void run(const Task &task);
-    void go(const DeckPtr &deck, int node, const QString &href);
+    void go(const DeckPtr &from, int node, const QString &href);
+    Request request(const Deck &deck, int node, const QString &url) const;
+    DeckPtr deckAt(const Address &address, const QString &href, const DeckPtr &from);
     void prev(const Assignments &assignments);
     void refresh(const Assignments &assignments);
     void enter(std::string_view event);
