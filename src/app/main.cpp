@@ -5,6 +5,7 @@
 #include "app/core/CommandLine.h"
 #include "app/core/SettingsFile.h"
 #include "editor/TMain.h"
+#include "platform/HugePages.h"
 #include "platform/Messages.h"
 #include "platform/QtTranslations.h"
 #include "tools/PreviewEngine.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char *argv[])
 {
+    HugePages::request(argv);
+
     // The check needs no window, so it runs before the lock and the splash.
     if (CheckRun::requested(argc, argv))
         return CheckRun::run(argc, argv);
