@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
 
     PreviewEngine::prepare();
     QApplication app(argc, argv);
+    PreviewEngine::applicationMade();
     QApplication::setApplicationName(Messages::applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("0.6"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrena.svg")));
