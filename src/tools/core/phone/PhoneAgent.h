@@ -47,7 +47,8 @@ public:
     // False when the value breaks the input's format, maxlength or emptyok;
     // nothing changes then.
     bool setInput(int focusable, const QString &value);
-    void choose(int focusable, const QList<int> &chosen);  // runs onpick for a single select
+    // Runs the onpick of the option picked (in a multiple select, of the first one that changed).
+    void choose(int focusable, const QList<int> &chosen);
 
     // Time passes: counts the card's timer down, runs ontimer at zero. The
     // window does not tick while the user is in an input's editor.

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // What the phone shows after each step of the deck: plain data, so the user
 // agent is tested without widgets and the window only draws it.
 namespace phone {
@@ -43,6 +45,7 @@ struct Focusable {
     enum class Kind { Link, Input, Select };
     Kind kind = Kind::Link;
     int line = 0;        // where it is drawn
+    QString title;       // Input and Select: the title the editor shows, may be empty
     // Input
     QString name;        // the variable it fills
     QString value;
@@ -62,6 +65,13 @@ struct SoftKey {
     bool fromTemplate = false;
 };
 
+// What would go to the network, on the no-network screen.
+struct Request {
+    QString method;   // "GET" or "POST"
+    QString address;  // absolute; for GET with the fields in its query
+    QList<std::pair<QString, QString>> fields;  // the postfields, names and values
+};
+
 struct Screen {
     QString title;                 // the card's title (or the deck's first problem caption)
     QList<Line> lines;
@@ -74,6 +84,8 @@ struct Screen {
     // would go to the network; `lines` then explain it.
     enum class State { Card, Problem, NoNetwork, Empty };
     State state = State::Empty;
+    int problemLine = 0;           // Problem: the line of the deck it is on, 0 when none
+    Request request;               // NoNetwork: what would have been sent
 };
 
 } // namespace phone
