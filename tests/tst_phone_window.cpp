@@ -4,7 +4,10 @@
 #include "DocumentWindow.h"
 #include "TestSupport.h"
 
+#include "editor/Edit.h"
+#include "tools/PhoneCommands.h"
 #include "tools/PhoneFieldDialogs.h"
+#include "tools/PhoneWindow.h"
 #include "tools/PhoneScreenView.h"
 #include "tools/core/InputFormatPrefix.h"
 
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -88,6 +92,29 @@ int heightOf(const QTextBrowser *view, const QString &words)
     return view->cursorRect(cursor).height();
 }
 
+const QString kForm = QStringLiteral(
+    "<?xml version=\"1.0\"?>\r\n<wml>\r\n"
+    "<card id=\"a\" title=\"Анкета\">\r\n"
+    "<do type=\"accept\" label=\"Далее\"><go href=\"#b\"/></do>\r\n"
+    "<do type=\"options\" label=\"Помощь\"><go href=\"#h\"/></do>\r\n"
+    "<do type=\"prev\"><prev/></do>\r\n"
+    "<p><b>Код:</b> <input name=\"code\" title=\"Код\" format=\"*N\"/><br/>\r\n"
+    "<i>Напитки:</i> <select name=\"drinks\" multiple=\"true\"><option value=\"tea\">Чай</option>"
+    "<option value=\"coffee\">Кофе</option><option value=\"juice\">Сок</option></select></p>\r\n"
+    "<table columns=\"2\"><tr><td>Омск</td><td>-20</td></tr><tr><td>Сочи</td><td>+12</td></tr></table>\r\n"
+    "<p align=\"center\"><small>мелко</small> <big>крупно</big> <a href=\"#h\">Справка</a></p>\r\n"
+    "</card>\r\n"
+    "<card id=\"b\" title=\"Итог\"><p>code=$(code) drinks=$(drinks)</p></card>\r\n"
+    "<card id=\"h\" title=\"Справка\"><p>Помощи нет</p></card>\r\n"
+    "</wml>");
+
+// Saves a picture of the widget where TAVRENA_PHONE_SHOT says, to look at it.
+void shoot(QWidget *widget)
+{
+    if (const QString path = qEnvironmentVariable("TAVRENA_PHONE_SHOT"); !path.isEmpty())
+        widget->grab().save(path);
+}
+
 } // namespace
 
 class TstPhoneWindow : public QObject
@@ -109,6 +136,10 @@ private slots:
     void inputEditorHonoursTheField();
     void inputEditorHidesAPassword();
     void optionListChoosesOneOrMany();
+    void fieldsFillTheirVariables();
+    void softKeysAndTheOptionsMenu();
+    void timerTicksButNotWhileEditing();
+    void followsTheDocumentAndRestarts();
 
 private:
     PhoneScreenView m_view;
@@ -390,6 +421,134 @@ void TstPhoneWindow::optionListChoosesOneOrMany()
     many.buttons()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(many.result(), int(QDialog::Accepted));
     QCOMPARE(many.chosen(), (QList<int>{0, 1}));
+}
+
+void TstPhoneWindow::fieldsFillTheirVariables()
+{
+    PhoneWindow phone;
+    phone.startDeck(kForm, {});
+    phone.show();
+    QCOMPARE(phone.agent().screen().focused, 0);
+    shoot(&phone);
+
+    QTest::keyClick(&phone, Qt::Key_Return);
+    auto *input = qobject_cast<PhoneInputDialog *>(phone.fieldEditor());
+    QVERIFY(input);
+    QCOMPARE(input->windowTitle(), QStringLiteral("Код"));
+    QTest::keyClicks(input->editor(), QStringLiteral("12a3"));
+    input->buttons()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!phone.fieldEditor());
+    QCOMPARE(phone.agent().variable(QStringLiteral("code")), QStringLiteral("123"));
+    QVERIFY(phone.screenView()->text()->toPlainText().contains(QStringLiteral("Код: [123]")));
+
+    QTest::keyClick(&phone, Qt::Key_Down);
+    QTest::keyClick(&phone, Qt::Key_Enter);
+    auto *list = qobject_cast<PhoneSelectDialog *>(phone.fieldEditor());
+    QVERIFY(list);
+    QTest::keyClick(list->options(), Qt::Key_Space);
+    QTest::keyClick(list->options(), Qt::Key_Down);
+    QTest::keyClick(list->options(), Qt::Key_Down);
+    QTest::keyClick(list->options(), Qt::Key_Space);
+    list->buttons()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(phone.agent().variable(QStringLiteral("drinks")), QStringLiteral("tea;juice"));
+
+    // Cancel leaves the value as it was.
+    QTest::keyClick(&phone, Qt::Key_Up);
+    QTest::keyClick(&phone, Qt::Key_Return);
+    phone.fieldEditor()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(phone.agent().variable(QStringLiteral("code")), QStringLiteral("123"));
+
+    QTest::keyClick(&phone, Qt::Key_F1);
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Итог"));
+    QCOMPARE(phone.screenView()->text()->toPlainText(), QStringLiteral("code=123 drinks=tea;juice"));
+}
+
+void TstPhoneWindow::softKeysAndTheOptionsMenu()
+{
+    PhoneWindow phone;
+    phone.startDeck(kForm, {});
+    phone.show();
+    QCOMPARE(phone.leftSoftKey()->text(), QStringLiteral("Далее"));
+    QCOMPARE(phone.rightSoftKey()->text(), QStringLiteral("Опции"));
+    QTest::keyClick(&phone, Qt::Key_F2);
+    QMenu *options = phone.optionsMenu();
+    QTRY_VERIFY(options->isVisible());
+    QStringList labels;
+    for (QAction *action : options->actions())
+        labels << action->text();
+    QCOMPARE(labels, (QStringList{QStringLiteral("Помощь"), QStringLiteral("Назад")}));
+    options->actions().first()->trigger();
+    options->close();
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Справка"));
+    // No keys of its own: the left is blank; the back key goes back.
+    QCOMPARE(phone.leftSoftKey()->text(), QString());
+    QVERIFY(!phone.leftSoftKey()->isEnabled());
+    QTest::keyClick(&phone, Qt::Key_Backspace);
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+    // The soft keys say what they are to a screen reader.
+    QCOMPARE(phone.leftSoftKey()->accessibleName(), QStringLiteral("Левая клавиша: Далее"));
+}
+
+void TstPhoneWindow::timerTicksButNotWhileEditing()
+{
+    PhoneWindow phone;
+    phone.startDeck(QStringLiteral("<wml><card id=\"a\" title=\"Заставка\" ontimer=\"#b\"><timer value=\"3\"/>"
+                                   "<p>Ждите <input name=\"x\"/></p></card>"
+                                   "<card id=\"b\" title=\"Меню\"><p>Готово</p></card></wml>"),
+                    {});
+    QVERIFY(!phone.clockRunning());  // not while hidden
+    phone.show();
+    QVERIFY(phone.clockRunning());
+    phone.tickClock();
+    phone.tickClock();
+    QCOMPARE(phone.agent().screen().timerTenths, 1);
+    phone.activate();
+    QVERIFY(phone.fieldEditor());
+    QVERIFY(!phone.clockRunning());
+    phone.fieldEditor()->reject();
+    QVERIFY(phone.clockRunning());
+    phone.tickClock();
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Меню"));
+    QVERIFY(!phone.clockRunning());
+}
+
+// Through the real main window: the menu item opens the phone on the editor's
+// deck, typing reloads it after the pause on the same card, the restart goes
+// back to the first card.
+void TstPhoneWindow::followsTheDocumentAndRestarts()
+{
+    TestSupport::TempHome home;
+    TestSupport::DocumentWindow w;
+    w.edit()->setWholeText(kForm);
+    w.main.show();
+    w.main.action(QStringLiteral("phoneEmulator"))->trigger();
+    PhoneWindow *phone = w.program.phone().window();
+    QVERIFY(phone && phone->isVisible());
+    QCOMPARE(phone->windowTitle(), QStringLiteral("Эмулятор телефона"));
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+    phone->pressLeftSoftKey();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Итог"));
+
+    w.edit()->setCaretIndex(w.edit()->text().indexOf(QStringLiteral("code=")));
+    TestSupport::type(w.edit(), QStringLiteral("Ваш "));
+    const QTimer &quiet = w.program.phone().quietTimer();
+    QVERIFY(quiet.isActive());
+    QCOMPARE(quiet.interval(), 400);
+    QCOMPARE(phone->screenView()->text()->toPlainText(), QStringLiteral("code= drinks="));
+    w.program.phone().followDocument();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Итог"));
+    QCOMPARE(phone->screenView()->text()->toPlainText(), QStringLiteral("Ваш code= drinks="));
+
+    phone->findChild<QPushButton *>(QStringLiteral("phoneRestart"))->click();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+
+    // Closed, it no longer follows; opened again, it starts the deck afresh.
+    phone->close();
+    TestSupport::type(w.edit(), QStringLiteral("x"));
+    QVERIFY(!quiet.isActive());
+    w.main.action(QStringLiteral("phoneEmulator"))->trigger();
+    QVERIFY(phone->isVisible());
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Анкета"));
 }
 
 QTEST_MAIN(TstPhoneWindow)

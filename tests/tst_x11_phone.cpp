@@ -81,8 +81,8 @@ void TestX11Phone::runsTheDeckByItsKeysAndFollowsTheEditor()
     QTRY_VERIFY(service->isVisible());
     QAction *item = w.main.action(QStringLiteral("phoneEmulator"));
     clickOn(service, service->actionGeometry(item).center());
+    QTRY_VERIFY(w.program.phone().window());
     PhoneWindow *phone = w.program.phone().window();
-    QVERIFY(phone);
     QVERIFY(QTest::qWaitForWindowExposed(phone));
     QCOMPARE(phone->windowTitle(), QStringLiteral("Эмулятор телефона"));
     QLabel *title = phone->screenView()->titleBar();

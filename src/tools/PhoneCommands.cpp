@@ -39,6 +39,7 @@ void PhoneCommands::documentChanged()
 // Another file opened in the meantime starts over; the same one keeps its card.
 void PhoneCommands::followDocument()
 {
+    m_quiet.stop();
     if (!m_window || !m_window->isVisible())
         return;
     const QString path = m_document.path();

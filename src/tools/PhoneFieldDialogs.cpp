@@ -52,7 +52,7 @@ PhoneInputDialog::PhoneInputDialog(const phone::Focusable &input, QWidget *paren
     : QDialog(parent), m_editor(new QLineEdit(input.value, this)), m_buttons(okCancel(this))
 {
     setObjectName(QStringLiteral("phoneInput"));
-    setWindowTitle(QStringLiteral("Ввод"));
+    setWindowTitle(input.title.isEmpty() ? QStringLiteral("Ввод") : input.title);
     auto *layout = new QVBoxLayout(this);
     if (!input.format.isEmpty())
         layout->addWidget(new QLabel(QStringLiteral("Формат: %1").arg(input.format), this));
@@ -61,7 +61,7 @@ PhoneInputDialog::PhoneInputDialog(const phone::Focusable &input, QWidget *paren
         m_editor->setMaxLength(input.maxLength);
     if (input.password)
         m_editor->setEchoMode(QLineEdit::Password);
-    m_editor->setAccessibleName(input.name);
+    m_editor->setAccessibleName(input.title.isEmpty() ? input.name : input.title);
     layout->addWidget(m_editor);
     layout->addWidget(m_buttons);
     connect(m_editor, &QLineEdit::textChanged, this, &PhoneInputDialog::updateOk);
@@ -82,7 +82,7 @@ PhoneSelectDialog::PhoneSelectDialog(const phone::Focusable &select, QWidget *pa
     : QDialog(parent), m_multiple(select.multiple), m_options(new QListWidget(this)), m_buttons(okCancel(this))
 {
     setObjectName(QStringLiteral("phoneSelect"));
-    setWindowTitle(QStringLiteral("Выбор"));
+    setWindowTitle(select.title.isEmpty() ? QStringLiteral("Выбор") : select.title);
     auto *layout = new QVBoxLayout(this);
     for (int i = 0; i < select.options.size(); ++i) {
         auto *item = new QListWidgetItem(select.options.at(i), m_options);
