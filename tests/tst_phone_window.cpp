@@ -139,6 +139,7 @@ private slots:
     void fieldsFillTheirVariables();
     void softKeysAndTheOptionsMenu();
     void timerTicksButNotWhileEditing();
+    void downScrollsUntilTheNextLinkShows();
     void followsTheDocumentAndRestarts();
 
 private:
@@ -510,6 +511,38 @@ void TstPhoneWindow::timerTicksButNotWhileEditing()
     phone.tickClock();
     QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Меню"));
     QVERIFY(!phone.clockRunning());
+}
+
+void TstPhoneWindow::downScrollsUntilTheNextLinkShows()
+{
+    QString words;
+    for (int i = 0; i < 120; ++i)
+        words += QStringLiteral("слово%1 ").arg(i);
+    PhoneWindow phone;
+    phone.startDeck(QStringLiteral("<wml><card id=\"a\" title=\"Длинная\"><p><a href=\"#a\">Верх</a><br/>%1"
+                                   "<br/><a href=\"#a\">Низ</a></p></card></wml>").arg(words),
+                    {});
+    phone.show();
+    QScrollBar *bar = phone.screenView()->text()->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    int presses = 0;
+    while (!phone.screenView()->isFocusableShown(1) && presses < 50) {
+        QTest::keyClick(&phone, Qt::Key_Down);
+        QCOMPARE(phone.agent().screen().focused, 0);
+        ++presses;
+    }
+    QVERIFY(presses > 2);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(&phone, Qt::Key_Down);
+    QCOMPARE(phone.agent().screen().focused, 1);
+    // Up scrolls back until the first link shows again, then goes to it.
+    while (!phone.screenView()->isFocusableShown(0) && presses < 100) {
+        QTest::keyClick(&phone, Qt::Key_Up);
+        QCOMPARE(phone.agent().screen().focused, 1);
+        ++presses;
+    }
+    QTest::keyClick(&phone, Qt::Key_Up);
+    QCOMPARE(phone.agent().screen().focused, 0);
 }
 
 // Through the real main window: the menu item opens the phone on the editor's

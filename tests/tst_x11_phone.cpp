@@ -10,6 +10,7 @@
 #include "tools/PhoneScreenView.h"
 #include "tools/PhoneWindow.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,6 +91,14 @@ void TestX11Phone::runsTheDeckByItsKeysAndFollowsTheEditor()
     QCOMPARE(title->text(), QStringLiteral("Первая"));
     QCOMPARE(screen->toPlainText(), QStringLiteral("Привет!\nСюда\nТуда"));
     QCOMPARE(phone->leftSoftKey()->text(), QStringLiteral("Далее"));
+    // What a screen reader is told: the card's title and text, and the soft key's label.
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(screen);
+    QVERIFY(reader && reader->textInterface());
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Первая"));
+    QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()),
+             QStringLiteral("Привет!\nСюда\nТуда"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(phone->leftSoftKey())->text(QAccessible::Name),
+             QStringLiteral("Левая клавиша: Далее"));
 
     // With no window manager the keyboard goes where the pointer is.
     clickOn(phone, QPoint(phone->width() / 2, 10));

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -99,16 +100,25 @@ PhoneScreenView::PhoneScreenView(QWidget *parent)
 void PhoneScreenView::showScreen(const phone::Screen &screen)
 {
     m_title->setText(screen.title);
+    // A broken deck or a request that cannot go out shows on a title of another colour.
+    const bool problem = screen.state == phone::Screen::State::Problem || screen.state == phone::Screen::State::NoNetwork;
+    if (m_title->property("problem").toBool() != problem) {
+        m_title->setProperty("problem", problem);
+        m_title->style()->unpolish(m_title);
+        m_title->style()->polish(m_title);
+    }
     const QString html = PhoneScreenHtml::body(screen, [this](const QString &path) { return imageName(path); });
     if (html == m_shownHtml)
         return;  // a timer tick changes nothing that is drawn
+    // A card opens at its top, as on a phone; within it the screen follows the focus.
     const QString card = cardKey(screen);
-    const int scroll = card == m_shownCard ? m_text->verticalScrollBar()->value() : 0;
+    const bool sameCard = card == m_shownCard;
+    const int scroll = sameCard ? m_text->verticalScrollBar()->value() : 0;
     m_shownHtml = html;
     m_shownCard = card;
     m_text->setHtml(html);
     m_text->verticalScrollBar()->setValue(scroll);
-    if (screen.focused >= 0)
+    if (sameCard && screen.focused >= 0)
         ensureFocusableShown(screen.focused);
     // A screen reader reads the card as the phone shows it.
     m_text->setAccessibleName(screen.title);

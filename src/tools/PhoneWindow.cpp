@@ -42,7 +42,11 @@ const char *const kStyle = R"(
 PhoneWindow { background: #2f343b; }
 #phoneDisplay { background: #dfe7cf; border: 1px solid #11151a; }
 #phoneTitle { background: #3d4a2f; color: #f2f6e8; font-weight: bold; padding: 1px 2px; }
+#phoneTitle[problem="true"] { background: #8a2b1f; }
 #phoneScreen { background: #dfe7cf; color: #111; }
+#phoneScreen QScrollBar:vertical { width: 5px; background: #cfd8bd; margin: 0; }
+#phoneScreen QScrollBar::handle:vertical { background: #3d4a2f; min-height: 12px; }
+#phoneScreen QScrollBar::add-line, #phoneScreen QScrollBar::sub-line { height: 0; }
 QPushButton { background: #4a515b; color: #f0f0f0; border: 1px solid #1d2126; border-radius: 9px;
               padding: 3px 6px; min-height: 18px; }
 QPushButton:pressed { background: #68717d; }
