@@ -254,6 +254,10 @@ void TestPhoneAgent::decks_data()
                                          << "x=7";
     QTest::newRow("reload without the card: the first card")
         << editable << "select reload" << QStringLiteral("<card id=\"z\"><p>z $x</p></card>") << " / z 7" << "x=7";
+    QTest::newRow("a deck without cards") << QStringLiteral("<template/>") << "select back" << QString()
+                                          << " / В колоде нет ни одной карточки" << QString();
+    QTest::newRow("reload to no cards: keys wait") << editable << "select reload back" << QString()
+                                                   << " / В колоде нет ни одной карточки" << "x=7";
     QTest::newRow("restart empties the context") << editable << "select restart" << QString() << " / [b]" << "x=";
 
     QTest::newRow("broken deck shows its first problem") << QStringLiteral(

@@ -16,6 +16,7 @@ private slots:
     void editorStyles_data();
     void editorStyles();
     void stylingInPiecesMatchesStylingAtOnce();
+    void longLinesAreCutIntoPieces();
     void aChosenFontKeepsTheItalicStyles();
 };
 
@@ -135,6 +136,14 @@ QColor colorOf(int rgb)
     return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
 }
 
+// The sample as minified pages come: one line, long enough to be cut in pieces.
+QString oneLongLine()
+{
+    QString line = colouringSample;
+    line.remove(QStringLiteral("\r\n"));
+    return line.repeated(1 + int(XmlScanner::longLine / line.size()));
+}
+
 } // namespace
 
 void TstXmlColouring::editorStyles()
@@ -143,14 +152,19 @@ void TstXmlColouring::editorStyles()
     QFETCH(QColor, color);
     QFETCH(bool, italic);
 
-    Edit edit;
-    edit.setWholeText(colouringSample);
-    edit.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
-    const int at = edit.positionFromIndex(int(colouringSample.indexOf(sample)));
-    const int style = int(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at));
-    QCOMPARE(colorOf(int(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style))), color);
-    QCOMPARE(colorOf(int(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style))), QColor(Qt::white));
-    QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETITALIC, style) != 0, italic);
+    // As written, and as one long line, whose runs are cut into twin styles.
+    for (const QString &text : {colouringSample, oneLongLine()}) {
+        Edit edit;
+        edit.setWholeText(text);
+        edit.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+        for (const qsizetype found : {text.indexOf(sample), text.lastIndexOf(sample)}) {
+            const int at = edit.positionFromIndex(int(found));
+            const int style = int(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at));
+            QCOMPARE(colorOf(int(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style))), color);
+            QCOMPARE(colorOf(int(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style))), QColor(Qt::white));
+            QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETITALIC, style) != 0, italic);
+        }
+    }
 }
 
 // The editor styles what it shows, from a line start to a point that may lie
@@ -164,19 +178,69 @@ void TstXmlColouring::stylingInPiecesMatchesStylingAtOnce()
             all += char(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at));
         return all;
     };
-    Edit whole;
-    whole.setWholeText(colouringSample);
-    whole.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
-    const QByteArray expected = styles(whole);
+    for (const QString &text : {colouringSample, oneLongLine()}) {
+        Edit whole;
+        whole.setWholeText(text);
+        whole.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+        const QByteArray expected = styles(whole);
 
-    for (int step : {1, 7, 40}) {
-        Edit pieces;
-        pieces.setWholeText(colouringSample);
-        const int length = int(pieces.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-        for (int end = step; end < length + step; end += step)
-            pieces.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, std::min(end, length));
-        QCOMPARE(styles(pieces), expected);
+        for (int step : {1, 7, 40, 1000}) {
+            Edit pieces;
+            pieces.setWholeText(text);
+            const int length = int(pieces.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+            for (int end = step; end < length + step; end += step)
+                pieces.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, std::min(end, length));
+            QCOMPARE(styles(pieces), expected);
+        }
     }
+}
+
+// The pieces of a long line: short enough for the editor to remember, cut
+// between characters, drawn as their tokens, and placed by the text so that
+// an edit leaves the pieces after it as they were.
+void TstXmlColouring::longLinesAreCutIntoPieces()
+{
+    using namespace XmlScanner;
+    const QByteArray words = QStringLiteral("Съешь же ещё этих мягких французских булок, да выпей чаю. ").toUtf8();
+    const QByteArray text = "<p title='" + QByteArray(100, 'v') + "'>" + words.repeated(3) + "</p>";
+    const auto cut = [](const QByteArray &line) {
+        QByteArray tokens(line.size(), '\0');
+        scan(line, 0, tokens.data());
+        const QByteArray plain = tokens;
+        cutRuns(line, tokens.data());
+        for (qsizetype at = 0; at < line.size(); ++at)
+            if (tokens[at] != plain[at] && tokens[at] != plain[at] + twinOffset)
+                return QByteArray("changed the token at ") + QByteArray::number(at);
+        return tokens;
+    };
+    const QByteArray tokens = cut(text);
+    for (qsizetype start = 0, at = 1; at <= text.size(); ++at) {
+        if (at < text.size() && tokens[at] == tokens[at - 1])
+            continue;
+        QVERIFY2(at - start <= longestPiece, qPrintable(QStringLiteral("piece at %1").arg(start)));
+        QVERIFY2(at == text.size() || (text[at] & 0xC0) != 0x80, "cut inside a character");
+        start = at;
+    }
+    // A letter typed into the first word of the text: every piece from the
+    // next space on has the same text and style, one byte further on.
+    const qsizetype typed = text.indexOf("Съешь") + 2;
+    const QByteArray edited = cut(QByteArray(text).insert(typed, 'x'));
+    const qsizetype after = text.indexOf(' ', typed) + 1;
+    QCOMPARE(edited.mid(after + 1), tokens.mid(after));
+
+    // The editor cuts a long line, and only a long one.
+    const auto hasTwins = [](const QString &text) {
+        Edit edit;
+        edit.setWholeText(text);
+        edit.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+        const int length = int(edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        for (int at = 0; at < length; ++at)
+            if (edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at) >= twinOffset)
+                return true;
+        return false;
+    };
+    QVERIFY(hasTwins(oneLongLine()));
+    QVERIFY(!hasTwins(colouringSample));
 }
 
 void TstXmlColouring::aChosenFontKeepsTheItalicStyles()

@@ -65,6 +65,9 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     // Keep the laid-out lines of the whole screen, not only the caret's: a
     // repaint (a message box closing, a scroll back) then only draws.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    // Room for the measured pieces of a long line (see XmlScanner::cutRuns);
+    // entries are filled only as pieces are met.
+    SendScintilla(SCI_SETPOSITIONCACHE, 16384);
     // A jump far into a long document (find, go to line) shows the text at once
     // and colours what lies before it in idle time, instead of lexing it all first.
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);

@@ -18,9 +18,15 @@ const QColor navy(0x00, 0x00, 0x80);
 const QColor olive(0x80, 0x80, 0x00);
 const QColor gray(0x80, 0x80, 0x80);
 
+// A twin is drawn as its token.
+int tokenOf(int style)
+{
+    return style >= twinOffset && style < styleCount ? style - twinOffset : style;
+}
+
 bool isItalic(int style)
 {
-    return style == CData || style == DocType;
+    return tokenOf(style) == CData || tokenOf(style) == DocType;
 }
 
 } // namespace
@@ -42,7 +48,8 @@ QString XmlLexer::description(int style) const
         "Namespace attribute value", "Entity reference", "Processing instruction", "CDATA section", "Comment",
         "Document type declaration", "Symbol",
     };
-    return style >= 0 && style < tokenCount ? QString::fromLatin1(names[style]) : QString();
+    const int token = tokenOf(style);
+    return token >= 0 && token < tokenCount ? QString::fromLatin1(names[token]) : QString();
 }
 
 // Names with hyphens count as one word, as they did with the stock XML lexer.
@@ -64,12 +71,16 @@ void XmlLexer::styleText(int start, int end)
     // Direct access to the buffer; nothing edits it while styling runs.
     const auto *text = reinterpret_cast<const char *>(
         sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, from, end - from));
-    QByteArray tokens(end - from, Text);
+    // Kept between calls: on a long line every keystroke styles from its start.
+    QByteArray &tokens = m_tokens;
+    tokens.resize(end - from);
     for (long line = first, lineStart = from; lineStart < end; ++line) {
         const long nextLine = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
         const long lineEnd = nextLine > lineStart ? std::min<long>(nextLine, end) : end;
         const QByteArrayView lineText(text + (lineStart - from), lineEnd - lineStart);
         state = scan(lineText, state, tokens.data() + (lineStart - from));
+        if (sci->SendScintilla(QsciScintillaBase::SCI_LINELENGTH, line) > longLine)
+            cutRuns(lineText, tokens.data() + (lineStart - from));
         // Only a whole line tells where the next one starts.
         if (nextLine <= end)
             sci->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, state);
@@ -81,7 +92,7 @@ void XmlLexer::styleText(int start, int end)
 
 QColor XmlLexer::defaultColor(int style) const
 {
-    switch (style) {
+    switch (tokenOf(style)) {
     case Element:
     case Attribute:
         return maroon;
@@ -124,7 +135,7 @@ void XmlLexer::setFont(const QFont &font, int style)
         QsciLexerCustom::setFont(font, style);
         return;
     }
-    for (int each = 0; each < tokenCount; ++each) {
+    for (int each = 0; each < styleCount; ++each) {
         QFont styled = font;
         styled.setItalic(font.italic() || isItalic(each));
         QsciLexerCustom::setFont(styled, each);

@@ -2,6 +2,8 @@
 
 #include <Qsci/qscilexercustom.h>
 
+#include <QByteArray>
+
 // XML colouring of the editor: blue tag marks and processing instructions,
 // maroon names, navy values, red namespace attributes, olive entities and
 // italic CDATA, grey comments on white, italic document type declarations.
@@ -24,4 +26,7 @@ public:
 public slots:
     // One face for every style; the italic styles stay italic.
     void setFont(const QFont &font, int style = -1) override;
+
+private:
+    QByteArray m_tokens;
 };

@@ -1,5 +1,6 @@
 #include "editor/core/XmlScanner.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace XmlScanner {
@@ -251,6 +252,46 @@ private:
 State scan(QByteArrayView text, State state, char *tokens)
 {
     return Scan(text, state, tokens).run();
+}
+
+namespace {
+
+bool continuesCharacter(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The end of the piece that starts at `from`: after its first space, or
+// `longestPiece` bytes on, stepped back to a character start.
+qsizetype pieceEnd(QByteArrayView text, qsizetype from, qsizetype runEnd)
+{
+    const qsizetype limit = std::min(from + longestPiece, runEnd);
+    qsizetype end = from;
+    while (end < limit)
+        if (text[end++] == ' ')
+            return end;
+    while (end < runEnd && end > from + 1 && continuesCharacter(text[end]))
+        --end;
+    return end;
+}
+
+} // namespace
+
+void cutRuns(QByteArrayView text, char *tokens)
+{
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const char token = tokens[at];
+        qsizetype runEnd = at;
+        while (runEnd < text.size() && tokens[runEnd] == token)
+            ++runEnd;
+        for (bool twin = false; at < runEnd; twin = !twin) {
+            const qsizetype end = pieceEnd(text, at, runEnd);
+            if (twin)
+                std::memset(tokens + at, token + twinOffset, end - at);
+            at = end;
+        }
+    }
 }
 
 } // namespace XmlScanner

@@ -29,4 +29,15 @@ using State = int;
 // Writes one Token per byte of `text` into `tokens` and returns the state at its end.
 State scan(QByteArrayView text, State state, char *tokens);
 
+// The editor measures a line in runs of one style and remembers only short
+// runs, so every edit of a long line measured all of it again. Cutting the
+// runs of a long line into word-sized pieces that alternate between a token
+// and its twin (drawn the same) lets it reuse what it measured before. The
+// cuts follow the text, not offsets, so text after an edit keeps its pieces.
+constexpr int twinOffset = tokenCount;
+constexpr int styleCount = 2 * tokenCount;
+constexpr qsizetype longLine = 2000;  // bytes; shorter lines keep plain tokens
+constexpr qsizetype longestPiece = 24;
+void cutRuns(QByteArrayView text, char *tokens);
+
 } // namespace XmlScanner

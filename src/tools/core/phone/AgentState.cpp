@@ -249,11 +249,42 @@ void PhoneAgent::State::showNotice(Screen screen)
     noticeShown = true;
 }
 
-void PhoneAgent::State::showDeckProblem(const Deck &deck)
+bool PhoneAgent::State::readable(const Deck &given)
 {
+    broken = given.broken() || given.cards().empty();
+    if (!broken)
+        return true;
     view = {};
-    view.screen = problemScreen(deck.problem().message, deck.problem().line);
+    view.screen = given.broken() ? problemScreen(given.problem().message, given.problem().line) : emptyScreen();
     noticeShown = false;
+    return false;
+}
+
+// Puts the edited deck's new text in place of the old in the history: each
+// card found again by its id (by its place without one), the rest dropped.
+// Whether the current card is still there.
+bool PhoneAgent::State::replaceDeck(const DeckPtr &fresh)
+{
+    const DeckPtr old = deck;
+    const std::size_t current = history.size();
+    std::vector<Place> kept;
+    bool currentKept = false;
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        Place place = history[i];
+        if (place.deck == old) {
+            const QString id = old->cardId(place.card);
+            const bool there = place.card < int(fresh->cards().size());
+            place.card = id.isEmpty() ? (there ? place.card : -1) : fresh->cardIndex(id);
+            place.deck = fresh;
+        }
+        if (place.card < 0)
+            continue;
+        kept.push_back(place);
+        currentKept = i + 1 == current;
+    }
+    deck = fresh;
+    history = std::move(kept);
+    return currentKept;
 }
 
 } // namespace phone

@@ -43,7 +43,7 @@ struct PhoneAgent::State {
     QString text;
     QString path;
     DeckPtr deck;                // the deck given by start or reload, the last one that read well
-    bool broken = false;         // the last text given did not read: its problem is shown
+    bool broken = false;         // the last text given cannot run (a problem, no cards): that is shown
     std::vector<Place> history;  // the current card last
     Variables variables;
     Picks picks;
@@ -71,7 +71,9 @@ struct PhoneAgent::State {
     int timerNode() const { return here().deck->child(here().node(), "timer"); }
     void draw(bool keepFocus);
     void showNotice(Screen screen);
-    void showDeckProblem(const Deck &deck);
+    // Shows why a deck given by start or reload cannot run; false then.
+    bool readable(const Deck &given);
+    bool replaceDeck(const DeckPtr &fresh);
     Task cardHandler(std::string_view type) const;
 };
 

@@ -1,7 +1,6 @@
 #include "tools/core/phone/PhoneAgent.h"
 
 #include "tools/core/phone/AgentState.h"
-#include "tools/core/phone/NoticeScreens.h"
 
 namespace phone {
 
@@ -23,14 +22,8 @@ void PhoneAgent::start(const QString &text, const QString &path)
     d->noticeShown = false;
     d->eventTasks = 0;
     d->deck = Deck::read(text.toUtf8(), path);
-    d->broken = d->deck->broken();
-    if (d->broken)
-        return d->showDeckProblem(*d->deck);
-    if (d->deck->cards().empty()) {
-        d->view = {};
-        d->view.screen = emptyScreen();
+    if (!d->readable(*d->deck))
         return;
-    }
     d->history.push_back({d->deck, 0});
     d->enter("onenterforward");
 }
@@ -45,42 +38,17 @@ void PhoneAgent::reload(const QString &text)
 {
     d->text = text;
     const DeckPtr fresh = Deck::read(text.toUtf8(), d->path);
-    d->broken = fresh->broken();
-    if (d->broken)
-        return d->showDeckProblem(*fresh);
-    if (fresh->cards().empty()) {
-        d->view = {};
-        d->view.screen = emptyScreen();
-        return;
-    }
-    // The cards of the edited deck that are still there, found by id (by place without one).
-    const DeckPtr old = d->deck;
+    if (!d->readable(*fresh))
+        return;  // the history and the variables wait for a text that runs
     const bool hadTimer = !d->history.empty() && d->timerNode() >= 0;
-    const std::size_t current = d->history.size();
-    std::vector<Place> kept;
-    bool currentKept = false;
-    for (std::size_t i = 0; i < d->history.size(); ++i) {
-        Place place = d->history[i];
-        if (place.deck == old) {
-            const QString id = old->cardId(place.card);
-            place.card = id.isEmpty() ? (place.card < int(fresh->cards().size()) ? place.card : -1) : fresh->cardIndex(id);
-            place.deck = fresh;
-        }
-        if (place.card < 0)
-            continue;
-        kept.push_back(place);
-        currentKept = i + 1 == current;
-    }
-    d->deck = fresh;
-    d->history = std::move(kept);
+    const bool stays = d->replaceDeck(fresh);
     d->eventTasks = 0;
-    if (!currentKept) {
+    if (!stays) {
         d->history.push_back({fresh, 0});
         return d->enter("onenterforward");
     }
     d->picks.clear();
-    const bool hasTimer = d->timerNode() >= 0;
-    if (!hasTimer)
+    if (d->timerNode() < 0)
         d->timerLeft = -1;
     else if (!hadTimer)
         d->startTimer();
