@@ -250,6 +250,12 @@ void BM_TypeLongLine(benchmark::State &state)
     typing(state, singleLinePath(sizeArgument(state)), false, true);
 }
 
+// As the user meets it: past the size limit every edit shows the size warning.
+void BM_TypeLongLineWithWarning(benchmark::State &state)
+{
+    typing(state, singleLinePath(sizeArgument(state)), true, true);
+}
+
 // The window path as the user meets it, in a real X window (QT_QPA_PLATFORM=xcb
 // under Xvfb; skipped on other platforms): from the open command until the
 // event loop has nothing left to do (the text drawn, the panels updated).
@@ -440,6 +446,7 @@ BENCHMARK(BM_TypeCharacter)->Args({0, 0})->Args({0, 1})->Apply(sizes)->Unit(benc
 BENCHMARK(BM_TypeCharacterWithWarning)->Args({50, 0})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_OpenLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypeLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypeLongLineWithWarning)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_TypeCharacterWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_OpenInWindow)->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

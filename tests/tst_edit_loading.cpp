@@ -98,6 +98,9 @@ private slots:
             QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position),
                      usual.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position));
         QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE), long(QsciScintillaBase::SC_CP_UTF8));
+        // Names with hyphens stay one word, as the lexer's word characters say.
+        load(edit, "<go-to>");
+        QCOMPARE(edit.SendScintilla(QsciScintillaBase::SCI_WORDENDPOSITION, 1, 1), 6L);
     }
 
     // Typed, pasted and inserted escape characters never carry the file's

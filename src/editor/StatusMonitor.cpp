@@ -11,7 +11,8 @@
 #include <QTimer>
 
 StatusMonitor::StatusMonitor(const Workbench &workbench, const DocumentState &state, QObject *parent)
-    : QObject(parent), m_wb(workbench), m_state(state)
+    : QObject(parent), m_wb(workbench), m_state(state),
+      m_sizeWarning(workbench.window, QStringLiteral("Файл слишком большого размера! Следует прекратить работу!"))
 {
     Edit *edit = workbench.editor;
     connect(edit, &Edit::caretMoved, this, &StatusMonitor::showCaret);
@@ -47,7 +48,7 @@ void StatusMonitor::warnAboutSize()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            Messages::warning(m_wb.window, QStringLiteral("Файл слишком большого размера! Следует прекратить работу!"));
+            m_sizeWarning.show();
             m_warningPending = false;
         },
         Qt::QueuedConnection);

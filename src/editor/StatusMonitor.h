@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Messages.h"
+
 #include "editor/Workbench.h"
 
 #include <QObject>
@@ -41,4 +43,5 @@ private:
     qint64 m_measured = 0;
     bool m_sizePending = false;
     bool m_warningPending = false;
+    Messages::RepeatedWarning m_sizeWarning;
 };

@@ -20,10 +20,16 @@ QMessageBox *makeBox(QWidget *parent, QMessageBox::Icon icon, const QString &tit
     return box;
 }
 
+QMessageBox *makeOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox *box = makeBox(parent, icon, title, text);
+    box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    return box;
+}
+
 void showWithOk(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    std::unique_ptr<QMessageBox> box(makeBox(parent, icon, title, text));
-    box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    std::unique_ptr<QMessageBox> box(makeOkBox(parent, icon, title, text));
     box->exec();
 }
 
@@ -59,6 +65,19 @@ bool ask(QWidget *parent, const QString &text)
 void warning(QWidget *parent, const QString &text)
 {
     showWithOk(parent, QMessageBox::Warning, caption, text);
+}
+
+RepeatedWarning::RepeatedWarning(QWidget *parent, const QString &text) : m_parent(parent), m_text(text)
+{
+}
+
+void RepeatedWarning::show()
+{
+    if (!m_parent)
+        return warning(nullptr, m_text);
+    if (!m_box)
+        m_box = makeOkBox(m_parent, QMessageBox::Warning, caption, m_text);
+    m_box->exec();
 }
 
 void notice(QWidget *parent, const QString &text)

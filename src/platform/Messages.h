@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -16,6 +18,19 @@ Answer confirm(QWidget *parent, const QString &text);
 bool ask(QWidget *parent, const QString &text);
 // One "OK" button.
 void warning(QWidget *parent, const QString &text);
+// A warning box kept for a warning that comes again and again: built on first
+// use and shown again after that, so a repeat costs no new window.
+class RepeatedWarning
+{
+public:
+    RepeatedWarning(QWidget *parent, const QString &text);
+    void show();
+
+private:
+    QWidget *m_parent;
+    QString m_text;
+    QPointer<QMessageBox> m_box;  // owned by m_parent
+};
 // A box of the confirmation kind with the single button "OK".
 void notice(QWidget *parent, const QString &text);
 // A file or system error, captioned "Tavrena Pro", one "OK" button.
