@@ -488,6 +488,10 @@ void TstPhoneWindow::softKeysAndTheOptionsMenu()
     QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Анкета"));
     // The soft keys say what they are to a screen reader.
     QCOMPARE(phone.leftSoftKey()->accessibleName(), QStringLiteral("Левая клавиша: Далее"));
+    // A click on a link follows it, as the arrows and select would.
+    emit phone.screenView()->text()->anchorClicked(QUrl(QStringLiteral("f:2")));
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Справка"));
+    QCOMPARE(phone.leftSoftKey()->accessibleName(), QStringLiteral("Левая клавиша"));
 }
 
 void TstPhoneWindow::timerTicksButNotWhileEditing()

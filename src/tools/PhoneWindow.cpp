@@ -250,8 +250,11 @@ void PhoneWindow::showSoftKeys()
     }
     m_right->setEnabled(!keys.isEmpty());
     // The label is what a screen reader says for the key.
-    m_left->setAccessibleName(QStringLiteral("Левая клавиша: %1").arg(m_left->text()));
-    m_right->setAccessibleName(QStringLiteral("Правая клавиша: %1").arg(m_right->text()));
+    const auto name = [](const QString &key, const QString &label) {
+        return label.isEmpty() ? key : QStringLiteral("%1: %2").arg(key, label);
+    };
+    m_left->setAccessibleName(name(QStringLiteral("Левая клавиша"), m_left->text()));
+    m_right->setAccessibleName(name(QStringLiteral("Правая клавиша"), m_right->text()));
 }
 
 // The card's timer runs while the card shows and no field is being edited.
