@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -221,6 +222,17 @@ void TstPhoneWindow::followsTheDocumentAndRestarts()
     w.main.action(QStringLiteral("phoneEmulator"))->trigger();
     QVERIFY(phone->isVisible());
     QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+
+    // Another file opened: its deck starts from its first card, even where it has a card of the same name.
+    w.edit()->markSaved();
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other.wml"));
+    TestSupport::writeFile(other, "<wml><card id=\"z\" title=\"Другая\"><p>z</p></card>"
+                                  "<card id=\"a\" title=\"Тоже a\"><p>a</p></card></wml>");
+    w.open(other);
+    QVERIFY(quiet.isActive());
+    w.program.phone().followDocument();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Другая"));
 }
 
 QTEST_MAIN(TstPhoneWindow)
