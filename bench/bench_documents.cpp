@@ -12,6 +12,7 @@
 #include "editor/TMain.h"
 #include "editor/core/Encoding.h"
 #include "platform/DocumentFilePicker.h"
+#include "platform/HugePages.h"
 
 #include "BenchSupport.h"
 
@@ -456,6 +457,8 @@ BENCHMARK(BM_IdleCpu)->Args({0, 0})->Args({50, 0})->Args({50, 1})->Iterations(1)
 
 int main(int argc, char **argv)
 {
+    // Memory as the program gets it.
+    HugePages::request(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

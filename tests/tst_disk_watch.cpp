@@ -38,12 +38,10 @@ class TestDiskWatch : public QObject
     Q_OBJECT
 
 private:
-    TempHome m_home;
-    QTemporaryDir m_dir;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    TempFiles m_files;
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
 
     // "Да" overwrites, "Нет" goes to Save As, "Отмена" writes nothing; a deleted file counts as changed.
     void saveAsksFirst_data()
@@ -58,8 +56,8 @@ private slots:
     {
         QFETCH(bool, deleted);
         QFETCH(QString, answer);
-        const QString file = path(QStringLiteral("page.wml"));
-        const QString other = path(QStringLiteral("other.wml"));
+        const QString file = m_files.path(QStringLiteral("page.wml"));
+        const QString other = m_files.path(QStringLiteral("other.wml"));
         QFile::remove(other);
         writeFile(file, "mine");
         DocumentWindow w;
@@ -108,7 +106,7 @@ private slots:
     {
         QFETCH(bool, modified);
         QFETCH(QString, answer);
-        const QString file = path(QStringLiteral("watched.wml"));
+        const QString file = m_files.path(QStringLiteral("watched.wml"));
         writeFile(file, "first");
         DocumentWindow w;
         w.main.show();

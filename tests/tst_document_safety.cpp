@@ -61,21 +61,19 @@ class TestDocumentSafety : public QObject
     Q_OBJECT
 
 private:
-    TempHome m_home;
-    QTemporaryDir m_dir;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    TempFiles m_files;
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
     void cleanup() { TextFile::setReadCall({}); }
 
     // The disk fails after the first MiB of the second pass: the editor,
     // its undo history, the name, the labels and the folder marker stay.
     void readFailingPartwayChangesNothing()
     {
-        const QString old = path(QStringLiteral("old.wml"));
+        const QString old = m_files.path(QStringLiteral("old.wml"));
         writeFile(old, cp1251(QStringLiteral("<p>старый</p>")));
-        const QString failing = path(QStringLiteral("failing.wml"));
+        const QString failing = m_files.path(QStringLiteral("failing.wml"));
         writeFile(failing, QStringLiteral("<p>новый</p>\n").toUtf8().repeated(300000));  // about 5 MB
         DocumentWindow w;
         w.open(old);
@@ -131,11 +129,11 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, name);
         QFETCH(QString, reason);
-        const QString file = path(name);
-        if (!QFileInfo::exists(path(QStringLiteral("x.wml")))) {
-            QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("x.wml"))).constData(), 0644), 0);
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.wml"))));
-            QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wml")));
+        const QString file = m_files.path(name);
+        if (!QFileInfo::exists(m_files.path(QStringLiteral("x.wml")))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(m_files.path(QStringLiteral("x.wml"))).constData(), 0644), 0);
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_files.path(QStringLiteral("zero.wml"))));
+            QVERIFY(QDir(m_files.folder()).mkdir(QStringLiteral("folder.wml")));
         }
         BoxScript boxes;
         DocumentWindow w(way == QLatin1String("command line") ? file : QString());
@@ -157,7 +155,7 @@ private slots:
     // into those bytes. In ANSI it is one of the characters ANSI lacks.
     void typedPrivateUseCharactersStayCharacters()
     {
-        const QString utf8File = path(QStringLiteral("bytes.wml"));
+        const QString utf8File = m_files.path(QStringLiteral("bytes.wml"));
         writeFile(utf8File, bytes({'<', 0xD0, 0x96, 0xC0, 0x80, '>'}));
         DocumentWindow w;
         w.open(utf8File);
@@ -177,7 +175,7 @@ private slots:
         w.run("N5");
         QCOMPARE(readFile(utf8File), "x" + typed + bytes({'<', 0xD0, 0x96, 0xC0, 0x80, '>'}) + typed);
 
-        const QString ansiFile = path(QStringLiteral("ansi.wml"));
+        const QString ansiFile = m_files.path(QStringLiteral("ansi.wml"));
         writeFile(ansiFile, cp1251(QStringLiteral("Да")));
         w.open(ansiFile);
         QCOMPARE(w.panel(2), QStringLiteral("ANSI"));
@@ -192,8 +190,8 @@ private slots:
     // Saving a hard-linked file keeps the link; the error texts end with the system's reason.
     void saveKeepsLinksAndReportsTheReason()
     {
-        const QString file = path(QStringLiteral("linked.wml"));
-        const QString other = path(QStringLiteral("second name.wml"));
+        const QString file = m_files.path(QStringLiteral("linked.wml"));
+        const QString other = m_files.path(QStringLiteral("second name.wml"));
         writeFile(file, "old");
         QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
         DocumentWindow w;
@@ -202,12 +200,12 @@ private slots:
         w.run("N5");
         QCOMPARE(readFile(other), QByteArray("new old"));
 
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("taken.wml")));
-        w.picker->saves << path(QStringLiteral("taken.wml"));
+        QVERIFY(QDir(m_files.folder()).mkdir(QStringLiteral("taken.wml")));
+        w.picker->saves << m_files.path(QStringLiteral("taken.wml"));
         BoxScript boxes;
         w.run("N6");
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Cannot create file \"%1\". Is a directory")
-                                                .arg(path(QStringLiteral("taken.wml")))});
+                                                .arg(m_files.path(QStringLiteral("taken.wml")))});
         QCOMPARE(w.documents()->state().currentFile(), file);
     }
 };

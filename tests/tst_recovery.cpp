@@ -35,20 +35,18 @@ class TestRecovery : public QObject
     Q_OBJECT
 
 private:
-    TempHome m_home;
-    QTemporaryDir m_dir;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    TempFiles m_files;
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
     void cleanup() { RecoveryFile::remove(); }
 
     // Written only while there are unsaved changes made since the last
     // writing; a save removes it, and so does a normal close.
     void keptWhileModified()
     {
-        QCOMPARE(RecoveryFile::folder(), m_home.path() + QStringLiteral("/.local/state/tavrena"));
-        const QString file = path(QStringLiteral("page.wml"));
+        QCOMPARE(RecoveryFile::folder(), m_files.home() + QStringLiteral("/.local/state/tavrena"));
+        const QString file = m_files.path(QStringLiteral("page.wml"));
         writeFile(file, "one\ntwo");
         DocumentWindow w;
         w.open(file);
@@ -90,7 +88,7 @@ private slots:
     void offeredAtStart()
     {
         QFETCH(QString, answer);
-        const QString file = path(QStringLiteral("lost.wml"));
+        const QString file = m_files.path(QStringLiteral("lost.wml"));
         RecoveryFile::Info left{file, TextEncoding::Utf8, LineBreak::Cr};
         QString error;
         QVERIFY(RecoveryFile::write(QStringLiteral("Привет\r\nмир").toUtf8(), {}, left, &error));

@@ -1,6 +1,10 @@
-// The code check, file information and About dialogs, driven by their buttons.
+// The code check, file information, help and About: the dialogs alone, then
+// chosen from the real main window's menu, driven by their buttons.
+#include "DocumentWindow.h"
 #include "TestSupport.h"
 
+#include "editor/Edit.h"
+#include "editor/core/Skeletons.h"
 #include "platform/DesktopOpener.h"
 #include "tools/ProductLinks.h"
 #include "tools/TAbout.h"
@@ -8,12 +12,17 @@
 #include "tools/TsError.h"
 #include "tools/core/FileFigures.h"
 
+#include <QDir>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -43,13 +52,62 @@ QStringList shown(QWidget *dialog)
     return out;
 }
 
+// What the code check showed when chosen from the menu: before "Проверить",
+// right after it, and once the number came.
+struct CheckSeen {
+    QStringList before;
+    QStringList atOnce;
+    QStringList withNumber;
+};
+
+CheckSeen checkCode(DocumentWindow &w)
+{
+    CheckSeen seen;
+    onNextModal([&seen](QWidget *dialog) {
+        seen.before = shown(dialog);
+        button(dialog, "bsSkinButton2")->click();
+        seen.atOnce = shown(dialog);
+        // The number comes with the dialog's 50 ms step; the caller compares what came.
+        static_cast<void>(QTest::qWaitFor([&] { return shown(dialog).size() == 2; }, 5000));
+        seen.withNumber = shown(dialog);
+        dialog->close();
+    });
+    w.run("N28");
+    return seen;
+}
+
+// The file information's boxes, in order, as "Информация о файле" shows them.
+QStringList fileInformation(DocumentWindow &w)
+{
+    QStringList boxes;
+    onNextModal([&boxes](QWidget *dialog) {
+        for (const char *name : {"EditFN", "EditFolder", "EditSize", "EditLines", "EditSimv", "EditTeg"})
+            boxes << dialog->findChild<QLineEdit *>(QLatin1String(name))->text();
+        dialog->close();
+    });
+    w.run("N10");
+    return boxes;
+}
+
 } // namespace
 
 class TestToolDialogs : public QObject
 {
     Q_OBJECT
 
+private:
+    TempFiles m_files;
+    QString m_oldCurrent;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid());
+        m_oldCurrent = QDir::currentPath();
+        QDir::setCurrent(m_files.folder());
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldCurrent); }
+
     void codeCheck_data()
     {
         QTest::addColumn<qint64>("greater");
@@ -194,6 +252,120 @@ private slots:
         QCOMPARE(expected.at(1), QUrl(QString::fromUtf8(ProductLinks::homePage)));
         button(&dialog, "bsSkinButton1")->click();
         QVERIFY(!dialog.isVisible());
+        DesktopOpener::replace(previous);
+    }
+
+    // "Проверка кода на ошибки" from the menu counts the editor's text when
+    // chosen; each check starts blank, so a balanced text after an unbalanced
+    // one leaves no red behind.
+    void codeCheckFromTheMenu()
+    {
+        const QString error = QStringLiteral("LabelError=В коде обнаружены ошибки.");
+        const QString fine = QStringLiteral("LabelNoError=Ошибок не обнаружено.");
+        const struct {
+            QString text;
+            QString verdict;
+            QString number;
+        } checks[] = {
+            {Skeletons::defaultDocument(), fine, QStringLiteral("LabelNo=0")},
+            {QStringLiteral("<p>Текст</p>\r\n<br/>"), fine, QStringLiteral("LabelNo=0")},
+            {QStringLiteral("один > два"), error, QStringLiteral("LabesYes=1")},
+            {QStringLiteral("<<>"), error, QStringLiteral("LabesYes=1")},
+            {QStringLiteral("<>>"), error, QStringLiteral("LabesYes=1")},
+            {QString(250, u'<') + QStringLiteral("<p>"), error, QStringLiteral("LabesYes=250")},
+            {QStringLiteral("<!-- a -> b -->&lt;&gt;"), error, QStringLiteral("LabesYes=1")},
+            {QString(), fine, QStringLiteral("LabelNo=0")},
+        };
+        DocumentWindow w;
+        for (const auto &check : checks) {
+            w.edit()->setWholeText(check.text);
+            const CheckSeen seen = checkCode(w);
+            QCOMPARE(seen.before, QStringList());
+            QCOMPARE(seen.atOnce, QStringList{check.verdict});
+            QCOMPARE(seen.withNumber, QStringList({check.verdict, check.number}));
+        }
+    }
+
+    // "Информация о файле" from the menu, as the document goes through New,
+    // Open, Save As, "Очистить все" and the size threshold.
+    void fileInformationFromTheMenu()
+    {
+        const QString point = QLocale::system().decimalPoint();
+        const QString folder = m_files.folder();
+        const QString opened = m_files.path(QStringLiteral("a.wml"));
+        const QString saved = m_files.path(QStringLiteral("new.wml"));
+        writeFile(opened, cp1251(QStringLiteral("<p>\r\n</p>")));
+        DocumentWindow w;
+        const auto setText = [&](const QString &text) { return [&w, text] { w.edit()->setWholeText(text); }; };
+        const struct {
+            const char *step;
+            std::function<void()> act;
+            QStringList boxes;  // name, folder, size, lines, characters, tags
+        } steps[] = {
+            {"New", [&] { w.run("N2"); },
+             {QStringLiteral("Noname.wml"), QString(), QStringLiteral("223 байт"), "10", "223", "6"}},
+            {"Open", [&] { w.open(opened); }, {QStringLiteral("a.wml"), folder, QStringLiteral("9 байт"), "2", "9", "2"}},
+            {"New, then Save As", [&] {
+                 // New asks about a named document first.
+                 ModalAnswer notSaved(QStringLiteral("Нет"));
+                 w.run("N2");
+                 w.picker->saves << saved;
+                 w.run("N6");
+             }, {QStringLiteral("new.wml"), folder, QStringLiteral("223 байт"), "10", "223", "6"}},
+            {"Очистить все", [&] { w.run("N22"); },
+             {QStringLiteral("new.wml"), folder, QStringLiteral("0 байт"), "0", "0", "0"}},
+            {"1023 characters", setText(QString(1023, u'a')),
+             {QStringLiteral("new.wml"), folder, QStringLiteral("1023 байт"), "1", "1023", "0"}},
+            {"1024 characters", setText(QString(1024, u'a')),
+             {QStringLiteral("new.wml"), folder, QStringLiteral("1 кб"), "1", "1024", "0"}},
+            {"1536 characters", setText(QString(1536, u'a')),
+             {QStringLiteral("new.wml"), folder, QStringLiteral("1") + point + QStringLiteral("5 кб"), "1", "1536", "0"}},
+        };
+        for (const auto &step : steps) {
+            step.act();
+            QCOMPARE(w.panel(4), step.boxes.first());
+            const QStringList seen = fileInformation(w);
+            QVERIFY2(seen == step.boxes, qPrintable(QLatin1String(step.step) + QLatin1String(": ") + seen.join(u'|')));
+        }
+        QCOMPARE(readFile(saved), cp1251(Skeletons::defaultDocument()));
+    }
+
+    // The help menu's commands and the About box's links go to the desktop's
+    // opener; a link leaves the box open, "Закрыть" closes it, and a second
+    // showing is the same.
+    void helpAndAboutFromTheMenu()
+    {
+        QList<QUrl> opened;
+        const DesktopOpener::Opener previous = DesktopOpener::replace([&](const QUrl &url) { opened << url; });
+        DocumentWindow w;
+        w.run("WML2");
+        w.run("N94");
+        QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(m_files.path(QStringLiteral("HelpWML.chm"))),
+                                      QUrl(QString::fromUtf8(ProductLinks::homePage))}));
+
+        for (int showing = 0; showing < 2; ++showing) {
+            opened.clear();
+            QString title;
+            bool stayedOpen = true;
+            onNextModal([&](QWidget *dialog) {
+                title = dialog->windowTitle();
+                static_cast<void>(QTest::qWaitForWindowExposed(dialog));
+                for (const ProductLinks::Link &row : ProductLinks::aboutLinks) {
+                    QLabel *link = label(dialog, row.name);
+                    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
+                    stayedOpen = stayedOpen && dialog->isVisible();
+                }
+                button(dialog, "bsSkinButton1")->click();
+            });
+            w.run("N74");
+            QCOMPARE(title, QStringLiteral("О программе Tavrena"));
+            QVERIFY(stayedOpen);
+            QList<QUrl> expected;
+            for (const ProductLinks::Link &row : ProductLinks::aboutLinks)
+                expected << QUrl(QString::fromUtf8(row.address));
+            QCOMPARE(opened, expected);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
         DesktopOpener::replace(previous);
     }
 };

@@ -162,6 +162,30 @@ private slots:
         QCOMPARE(pageText(m_dialog->pageView()).trimmed(), QStringLiteral("second"));
     }
 
+    // Chosen from the real window's menu, the preview shows the document
+    // opened there, from its Windows-1251 file.
+    void fromTheMainWindow()
+    {
+        const QString file = m_dir->filePath(QStringLiteral("page.wml"));
+        writeFile(file, cp1251(QStringLiteral("<p>Съешь ещё</p>")));
+        DocumentWindow w;
+        w.program.forms().viewW->setFolders({m_dir->path()});
+        w.open(file);
+        QString text;
+        onNextModal([&text](QWidget *dialog) {
+            auto *preview = qobject_cast<TViewW *>(dialog);
+            QSignalSpy loaded(preview, &TViewW::pageLoaded);
+            preview->findChild<QPushButton *>(QStringLiteral("bsSkinButton1"))->click();
+            if (loaded.wait(20000))
+                text = pageText(preview->pageView());
+            dialog->close();
+        });
+        w.run("Wap1");
+        QCOMPARE(text.trimmed(), QStringLiteral("Съешь ещё"));
+        QCOMPARE(readFile(m_dir->filePath(QStringLiteral("view.html"))),
+                 PreviewFile::styleBlock() + cp1251(QStringLiteral("<p>Съешь ещё</p>")));
+    }
+
 private:
     QPushButton *refreshButton() const { return m_dialog->findChild<QPushButton *>(QStringLiteral("bsSkinButton1")); }
 
@@ -179,6 +203,7 @@ private:
         QCOMPARE(loaded.first().first().toBool(), true);
     }
 
+    TempHome m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TViewW> m_dialog;
     QByteArray m_text;

@@ -2,6 +2,7 @@
 #include "ProgramRunner.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -17,6 +18,7 @@ private slots:
     void secondInstanceEndsSilently();
     void lockIsReleasedWhenTheFirstInstanceDies();
     void splashShowsForFourSecondsBeforeTheMainWindow();
+    void startsWithoutAnOpenGLDriver();
 };
 
 void TestStartup::secondInstanceEndsSilently()
@@ -84,6 +86,21 @@ void TestStartup::splashShowsForFourSecondsBeforeTheMainWindow()
     QVERIFY2(mainSeen >= 4000, qPrintable(QStringLiteral("main window after %1 ms").arg(mainSeen)));
     QVERIFY2(splashSeen < mainSeen - 3000, "the splash must stay up for the four seconds");
     QVERIFY2(!splashWithMain, "the splash must be gone when the main window shows");
+}
+
+// The preview's web engine asks for a shared OpenGL context when the program
+// starts; the windows need none, and the driver alone would load some 60 MB.
+void TestStartup::startsWithoutAnOpenGLDriver()
+{
+    ProgramRunner runner;
+    QProcess &program = runner.start({QStringLiteral("--no-splash")});
+    QVERIFY(ProgramRunner::waitForWindow(mainTitle));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6WebEngineCore"));
+    for (const char *driver : {"_dri.so", "libGLX_mesa", "libLLVM"})
+        QVERIFY2(!mapped.contains(driver), driver);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -5,6 +5,7 @@
 #include "app/core/CommandLine.h"
 #include "app/core/SettingsFile.h"
 #include "editor/TMain.h"
+#include "platform/HugePages.h"
 #include "platform/Messages.h"
 #include "platform/QtTranslations.h"
 #include "tools/PreviewEngine.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char *argv[])
 {
+    HugePages::request(argv);
+
     // The check needs no window, so it runs before the lock and the splash.
     if (CheckRun::requested(argc, argv))
         return CheckRun::run(argc, argv);
@@ -32,6 +35,7 @@ int main(int argc, char *argv[])
 
     PreviewEngine::prepare();
     QApplication app(argc, argv);
+    PreviewEngine::applicationMade();
     QApplication::setApplicationName(Messages::applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("0.6"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrena.svg")));

@@ -47,4 +47,18 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A temporary home (as TempHome) and a temporary folder for the test's own files.
+class TempFiles
+{
+public:
+    bool isValid() const { return m_files.isValid(); }
+    QString home() const { return m_home.path(); }
+    QString folder() const { return m_files.path(); }
+    QString path(const QString &name) const { return m_files.filePath(name); }
+
+private:
+    TempHome m_home;
+    QTemporaryDir m_files;
+};
+
 } // namespace TestSupport
