@@ -14,8 +14,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 # The libraries come from dpkg-shlibdeps (the X platform plugin comes with
 # libqt6gui6); these are loaded at run time instead: the SVG icon plugin, the
+# image plugins the phone reads WBMP pictures with, the
 # editor's font and the toolbar icons; Qt's own dialog texts in Russian are welcome.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, breeze-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-image-formats-plugins, fonts-liberation2, breeze-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -72,8 +72,9 @@ const QMap<QString, QStringList> &expectedMenus()
         add("N73", {"wml3 Ассоциировать с *.wml"});
         add("N32", {"N91 Шрифт", "N89 -", "N33> Кодировка", "N34 -", "Wap1 Wap эмулятор", "N27 -",
                     "N28 Проверка кода на ошибки",
-                    // Appended after the specified items by the WML 1.2 check.
-                    "wmlCheckSeparator -", "wmlCheck Проверка WML 1.2"});
+                    // Appended after the specified items by the WML 1.2 check and the phone.
+                    "wmlCheckSeparator -", "wmlCheck Проверка WML 1.2",
+                    "phoneEmulatorSeparator -", "phoneEmulator Эмулятор телефона"});
         add("N33", {"UTF81 UTF-8", "ANSI1! ANSI"});
         add("N39", {"N40 Новая карта", "N41 -", "N42> Шрифт", "N49 -", "N50> Выравнивание", "N54 -",
                     "N55 Параграф", "N56 Разрыв строки", "N57 Отступ", "N58 -", "N60 Дата и время", "N61 -",

@@ -38,7 +38,7 @@ class TstWmlCheckWindow : public QObject
 private slots:
     void init();
     void cleanup();
-    void menuItemComesLastInServiceAfterASeparator();
+    void menuItemFollowsTheServiceItemsAfterASeparator();
     void listsProblemsAndMarksThem();
     void choosingAProblemPutsTheCaretThere();
     void typingChecksAgainAfterAPause();
@@ -75,7 +75,7 @@ void TstWmlCheckWindow::open()
     QTRY_COMPARE(list()->topLevelItemCount(), 2);
 }
 
-void TstWmlCheckWindow::menuItemComesLastInServiceAfterASeparator()
+void TstWmlCheckWindow::menuItemFollowsTheServiceItemsAfterASeparator()
 {
     QAction *item = m_main->action(QStringLiteral("wmlCheck"));
     QVERIFY(item);
@@ -83,10 +83,11 @@ void TstWmlCheckWindow::menuItemComesLastInServiceAfterASeparator()
     const QList<QAction *> service = item->associatedObjects().isEmpty()
         ? QList<QAction *>()
         : qobject_cast<QMenu *>(item->associatedObjects().constFirst())->actions();
-    QVERIFY(service.size() >= 3);
-    QCOMPARE(service.last(), item);
-    QVERIFY(service[service.size() - 2]->isSeparator());
-    QCOMPARE(service[service.size() - 3]->objectName(), QStringLiteral("N28"));
+    // After the specified items (the phone's item follows it).
+    const qsizetype at = service.indexOf(item);
+    QVERIFY(at >= 2);
+    QVERIFY(service[at - 1]->isSeparator());
+    QCOMPARE(service[at - 2]->objectName(), QStringLiteral("N28"));
 }
 
 void TstWmlCheckWindow::listsProblemsAndMarksThem()

@@ -3,6 +3,7 @@
 #include "app/OptionCommands.h"
 #include "app/core/SettingsFile.h"
 #include "editor/DocumentCommands.h"
+#include "editor/Edit.h"
 #include "editor/EditCommands.h"
 #include "editor/FindCommands.h"
 #include "editor/PrintCommands.h"
@@ -22,6 +23,7 @@
 #include "markup/TTimer.h"
 #include "platform/Messages.h"
 #include "tools/CheckCommands.h"
+#include "tools/PhoneCommands.h"
 #include "tools/TAbout.h"
 #include "tools/TInfoFile.h"
 #include "tools/TViewW.h"
@@ -72,6 +74,10 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     if (!m_settingsPath.isEmpty())
         m_workbench.action("wml3")->setChecked(SettingsFile::readOption(m_settingsPath));
     m_checks = new CheckCommands(m_workbench);
+    const DocumentState &document = m_documents->state();
+    m_phone = new PhoneCommands(m_workbench, {[&document] { return QString::fromUtf8(document.text()); },
+                                              [&document] { return document.hasFile() ? document.currentFile() : QString(); }});
+    QObject::connect(m_workbench.editor, &QsciScintilla::textChanged, m_phone, &PhoneCommands::documentChanged);
 }
 
 Composition::~Composition()

@@ -12,6 +12,7 @@ class EditCommands;
 class FindCommands;
 class InsertCommands;
 class OptionCommands;
+class PhoneCommands;
 class PrintCommands;
 class TMain;
 class ToolCommands;
@@ -42,6 +43,7 @@ public:
     ToolCommands &tools() const { return *m_tools; }
     OptionCommands &options() const { return *m_options; }
     CheckCommands &checks() const { return *m_checks; }
+    PhoneCommands &phone() const { return *m_phone; }
 
 private:
     void saveSettings();
@@ -60,4 +62,5 @@ private:
     ToolCommands *m_tools = nullptr;
     OptionCommands *m_options = nullptr;
     CheckCommands *m_checks = nullptr;
+    PhoneCommands *m_phone = nullptr;
 };

@@ -106,6 +106,8 @@ constexpr MenuRow kItems[] = {
 
     {"N32", "wmlCheckSeparator", "-", Separator},
     {"N32", "wmlCheck", "Проверка WML 1.2", Item},
+    {"N32", "phoneEmulatorSeparator", "-", Separator},
+    {"N32", "phoneEmulator", "Эмулятор телефона", Item},
 };
 
 constexpr ButtonRow kDivider = {nullptr, nullptr, nullptr, nullptr, Item};

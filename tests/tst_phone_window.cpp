@@ -1,0 +1,239 @@
+// The phone window, headless, with the real user agent: driven by its keys
+// over real decks (fields, soft keys and the options menu, the timer,
+// scrolling), and opened from the main window following the document.
+#include "DocumentWindow.h"
+#include "TestSupport.h"
+
+#include "editor/Edit.h"
+#include "tools/PhoneCommands.h"
+#include "tools/PhoneFieldDialogs.h"
+#include "tools/PhoneScreenView.h"
+#include "tools/PhoneWindow.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+const QString kForm = QStringLiteral(
+    "<?xml version=\"1.0\"?>\r\n<wml>\r\n"
+    "<card id=\"a\" title=\"Анкета\">\r\n"
+    "<do type=\"accept\" label=\"Далее\"><go href=\"#b\"/></do>\r\n"
+    "<do type=\"options\" label=\"Помощь\"><go href=\"#h\"/></do>\r\n"
+    "<do type=\"prev\"><prev/></do>\r\n"
+    "<p><b>Код:</b> <input name=\"code\" title=\"Код\" format=\"*N\"/><br/>\r\n"
+    "<i>Напитки:</i> <select name=\"drinks\" multiple=\"true\"><option value=\"tea\">Чай</option>"
+    "<option value=\"coffee\">Кофе</option><option value=\"juice\">Сок</option></select></p>\r\n"
+    "<table columns=\"2\"><tr><td>Омск</td><td>-20</td></tr><tr><td>Сочи</td><td>+12</td></tr></table>\r\n"
+    "<p align=\"center\"><small>мелко</small> <big>крупно</big> <a href=\"#h\">Справка</a></p>\r\n"
+    "</card>\r\n"
+    "<card id=\"b\" title=\"Итог\"><p>code=$(code) drinks=$(drinks)</p></card>\r\n"
+    "<card id=\"h\" title=\"Справка\"><p>Помощи нет</p></card>\r\n"
+    "</wml>");
+
+// Saves a picture of the widget where TAVRENA_PHONE_SHOT says, to look at it.
+void shoot(QWidget *widget)
+{
+    if (const QString path = qEnvironmentVariable("TAVRENA_PHONE_SHOT"); !path.isEmpty())
+        widget->grab().save(path);
+}
+
+} // namespace
+
+class TstPhoneWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsFillTheirVariables();
+    void softKeysAndTheOptionsMenu();
+    void timerTicksButNotWhileEditing();
+    void downScrollsUntilTheNextLinkShows();
+    void followsTheDocumentAndRestarts();
+};
+
+void TstPhoneWindow::fieldsFillTheirVariables()
+{
+    PhoneWindow phone;
+    phone.startDeck(kForm, {});
+    phone.show();
+    QCOMPARE(phone.agent().screen().focused, 0);
+    shoot(&phone);
+
+    QTest::keyClick(&phone, Qt::Key_Return);
+    auto *input = qobject_cast<PhoneInputDialog *>(phone.fieldEditor());
+    QVERIFY(input);
+    QCOMPARE(input->windowTitle(), QStringLiteral("Код"));
+    QTest::keyClicks(input->editor(), QStringLiteral("12a3"));
+    input->buttons()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!phone.fieldEditor());
+    QCOMPARE(phone.agent().variable(QStringLiteral("code")), QStringLiteral("123"));
+    QVERIFY(phone.screenView()->text()->toPlainText().contains(QStringLiteral("Код: [123]")));
+
+    QTest::keyClick(&phone, Qt::Key_Down);
+    QTest::keyClick(&phone, Qt::Key_Enter);
+    auto *list = qobject_cast<PhoneSelectDialog *>(phone.fieldEditor());
+    QVERIFY(list);
+    QTest::keyClick(list->options(), Qt::Key_Space);
+    QTest::keyClick(list->options(), Qt::Key_Down);
+    QTest::keyClick(list->options(), Qt::Key_Down);
+    QTest::keyClick(list->options(), Qt::Key_Space);
+    list->buttons()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(phone.agent().variable(QStringLiteral("drinks")), QStringLiteral("tea;juice"));
+
+    // Cancel leaves the value as it was.
+    QTest::keyClick(&phone, Qt::Key_Up);
+    QTest::keyClick(&phone, Qt::Key_Return);
+    phone.fieldEditor()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(phone.agent().variable(QStringLiteral("code")), QStringLiteral("123"));
+
+    QTest::keyClick(&phone, Qt::Key_F1);
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Итог"));
+    QCOMPARE(phone.screenView()->text()->toPlainText(), QStringLiteral("code=123 drinks=tea;juice"));
+}
+
+void TstPhoneWindow::softKeysAndTheOptionsMenu()
+{
+    PhoneWindow phone;
+    phone.startDeck(kForm, {});
+    phone.show();
+    QCOMPARE(phone.leftSoftKey()->text(), QStringLiteral("Далее"));
+    QCOMPARE(phone.rightSoftKey()->text(), QStringLiteral("Опции"));
+    QTest::keyClick(&phone, Qt::Key_F2);
+    QMenu *options = phone.optionsMenu();
+    QTRY_VERIFY(options->isVisible());
+    QStringList labels;
+    for (QAction *action : options->actions())
+        labels << action->text();
+    QCOMPARE(labels, (QStringList{QStringLiteral("Помощь"), QStringLiteral("Назад")}));
+    options->actions().first()->trigger();
+    options->close();
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Справка"));
+    // No keys of its own: the left is blank; the back key goes back.
+    QCOMPARE(phone.leftSoftKey()->text(), QString());
+    QVERIFY(!phone.leftSoftKey()->isEnabled());
+    QTest::keyClick(&phone, Qt::Key_Backspace);
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+    // The soft keys say what they are to a screen reader.
+    QCOMPARE(phone.leftSoftKey()->accessibleName(), QStringLiteral("Левая клавиша: Далее"));
+    // A click on a link follows it, as the arrows and select would.
+    emit phone.screenView()->text()->anchorClicked(QUrl(QStringLiteral("f:2")));
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Справка"));
+    QCOMPARE(phone.leftSoftKey()->accessibleName(), QStringLiteral("Левая клавиша"));
+}
+
+void TstPhoneWindow::timerTicksButNotWhileEditing()
+{
+    PhoneWindow phone;
+    phone.startDeck(QStringLiteral("<wml><card id=\"a\" title=\"Заставка\" ontimer=\"#b\"><timer value=\"3\"/>"
+                                   "<p>Ждите <input name=\"x\"/></p></card>"
+                                   "<card id=\"b\" title=\"Меню\"><p>Готово</p></card></wml>"),
+                    {});
+    QVERIFY(!phone.clockRunning());  // not while hidden
+    phone.show();
+    QVERIFY(phone.clockRunning());
+    phone.tickClock();
+    phone.tickClock();
+    QCOMPARE(phone.agent().screen().timerTenths, 1);
+    phone.activate();
+    QVERIFY(phone.fieldEditor());
+    QVERIFY(!phone.clockRunning());
+    phone.fieldEditor()->reject();
+    QVERIFY(phone.clockRunning());
+    phone.tickClock();
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Меню"));
+    QVERIFY(!phone.clockRunning());
+}
+
+void TstPhoneWindow::downScrollsUntilTheNextLinkShows()
+{
+    QString words;
+    for (int i = 0; i < 120; ++i)
+        words += QStringLiteral("слово%1 ").arg(i);
+    PhoneWindow phone;
+    phone.startDeck(QStringLiteral("<wml><card id=\"a\" title=\"Длинная\"><p><a href=\"#a\">Верх</a><br/>%1"
+                                   "<br/><a href=\"#a\">Низ</a></p></card></wml>").arg(words),
+                    {});
+    phone.show();
+    QScrollBar *bar = phone.screenView()->text()->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    int presses = 0;
+    while (!phone.screenView()->isFocusableShown(1) && presses < 50) {
+        QTest::keyClick(&phone, Qt::Key_Down);
+        QCOMPARE(phone.agent().screen().focused, 0);
+        ++presses;
+    }
+    QVERIFY(presses > 2);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(&phone, Qt::Key_Down);
+    QCOMPARE(phone.agent().screen().focused, 1);
+    // Up scrolls back until the first link shows again, then goes to it.
+    while (!phone.screenView()->isFocusableShown(0) && presses < 100) {
+        QTest::keyClick(&phone, Qt::Key_Up);
+        QCOMPARE(phone.agent().screen().focused, 1);
+        ++presses;
+    }
+    QTest::keyClick(&phone, Qt::Key_Up);
+    QCOMPARE(phone.agent().screen().focused, 0);
+}
+
+// Through the real main window: the menu item opens the phone on the editor's
+// deck, typing reloads it after the pause on the same card, the restart goes
+// back to the first card.
+void TstPhoneWindow::followsTheDocumentAndRestarts()
+{
+    TestSupport::TempHome home;
+    TestSupport::DocumentWindow w;
+    w.edit()->setWholeText(kForm);
+    w.main.show();
+    w.main.action(QStringLiteral("phoneEmulator"))->trigger();
+    PhoneWindow *phone = w.program.phone().window();
+    QVERIFY(phone && phone->isVisible());
+    QCOMPARE(phone->windowTitle(), QStringLiteral("Эмулятор телефона"));
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+    phone->pressLeftSoftKey();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Итог"));
+
+    w.edit()->setCaretIndex(w.edit()->text().indexOf(QStringLiteral("code=")));
+    TestSupport::type(w.edit(), QStringLiteral("Ваш "));
+    const QTimer &quiet = w.program.phone().quietTimer();
+    QVERIFY(quiet.isActive());
+    QCOMPARE(quiet.interval(), 400);
+    QCOMPARE(phone->screenView()->text()->toPlainText(), QStringLiteral("code= drinks="));
+    w.program.phone().followDocument();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Итог"));
+    QCOMPARE(phone->screenView()->text()->toPlainText(), QStringLiteral("Ваш code= drinks="));
+
+    phone->findChild<QPushButton *>(QStringLiteral("phoneRestart"))->click();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+
+    // Closed, it no longer follows; opened again, it starts the deck afresh.
+    phone->close();
+    TestSupport::type(w.edit(), QStringLiteral("x"));
+    QVERIFY(!quiet.isActive());
+    w.main.action(QStringLiteral("phoneEmulator"))->trigger();
+    QVERIFY(phone->isVisible());
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Анкета"));
+
+    // Another file opened: its deck starts from its first card, even where it has a card of the same name.
+    w.edit()->markSaved();
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other.wml"));
+    TestSupport::writeFile(other, "<wml><card id=\"z\" title=\"Другая\"><p>z</p></card>"
+                                  "<card id=\"a\" title=\"Тоже a\"><p>a</p></card></wml>");
+    w.open(other);
+    QVERIFY(quiet.isActive());
+    w.program.phone().followDocument();
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Другая"));
+}
+
+QTEST_MAIN(TstPhoneWindow)
+#include "tst_phone_window.moc"
