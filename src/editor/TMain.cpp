@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
 #include <QToolBar>
 
@@ -20,6 +21,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Tavrena 0.6 Pro"));
     IconTheme::ensure();
     setAcceptDrops(true);
+    keepColoursWhenInactive();
 
     m_edit = new Edit(this);
     setCentralWidget(m_edit);
@@ -179,4 +181,16 @@ void TMain::showEvent(QShowEvent *event)
         }
     }
     QMainWindow::showEvent(event);
+}
+
+// The window looks the same active or not, as the program always has; it
+// also spares a repaint of the whole window each time a message box shows.
+void TMain::keepColoursWhenInactive()
+{
+    QPalette same = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = QPalette::ColorRole(role);
+        same.setBrush(QPalette::Inactive, colorRole, same.brush(QPalette::Active, colorRole));
+    }
+    setPalette(same);
 }

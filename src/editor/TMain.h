@@ -45,6 +45,7 @@ protected:
 
 private:
     void buildMenus();
+    void keepColoursWhenInactive();
     void buildToolbar(QToolBar *bar, std::span<const CommandTable::ButtonRow> rows, int lastDividerWidth);
     void buildPopup();
     void buildStatusBar();

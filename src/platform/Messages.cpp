@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -75,8 +76,15 @@ void RepeatedWarning::show()
 {
     if (!m_parent)
         return warning(nullptr, m_text);
-    if (!m_box)
+    if (!m_box) {
         m_box = makeOkBox(m_parent, QMessageBox::Warning, caption, m_text);
+        // "OK" hides the box rather than closing it: a closed window gives up
+        // its X window, which the next warning would have to make again.
+        if (auto *buttons = m_box->findChild<QDialogButtonBox *>()) {
+            QObject::disconnect(buttons, &QDialogButtonBox::clicked, m_box, nullptr);
+            QObject::connect(buttons, &QDialogButtonBox::clicked, m_box, &QWidget::hide);
+        }
+    }
     m_box->exec();
 }
 
