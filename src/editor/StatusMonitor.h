@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/Messages.h"
-
 #include "editor/Workbench.h"
+#include "platform/Messages.h"
 
 #include <QObject>
 

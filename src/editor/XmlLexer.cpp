@@ -72,7 +72,10 @@ void XmlLexer::styleText(int start, int end)
     const auto *text = reinterpret_cast<const char *>(
         sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, from, end - from));
     // Kept between calls: on a long line every keystroke styles from its start.
+    // Given back after a much larger run (a whole long document coloured at once).
     QByteArray &tokens = m_tokens;
+    if (tokens.capacity() > 4 * (end - from) + (1 << 20))
+        tokens = QByteArray();
     tokens.resize(end - from);
     for (long line = first, lineStart = from; lineStart < end; ++line) {
         const long nextLine = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);

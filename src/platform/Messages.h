@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // The program's message boxes: captioned "Tavrena", with Russian buttons.
