@@ -2,10 +2,10 @@
 
 #include "tools/PhoneFieldDialogs.h"
 #include "tools/PhoneScreenView.h"
+#include "tools/core/phone/CardScreen.h"
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,17 +16,10 @@ namespace {
 
 constexpr int kClockMs = 100;  // the timer counts in tenths of a second
 
-// A key without a label of its own shows what its type does.
+// A key without a label of its own shows what its type does, as the agent names it.
 QString softKeyLabel(const phone::SoftKey &key)
 {
-    if (!key.label.isEmpty())
-        return key.label;
-    static const QHash<QString, QString> byType = {
-        {QStringLiteral("accept"), QStringLiteral("ОК")},   {QStringLiteral("prev"), QStringLiteral("Назад")},
-        {QStringLiteral("options"), QStringLiteral("Опции")}, {QStringLiteral("help"), QStringLiteral("Помощь")},
-        {QStringLiteral("reset"), QStringLiteral("Сброс")},  {QStringLiteral("delete"), QStringLiteral("Удалить")},
-    };
-    return byType.value(key.type, key.type);
+    return key.label.isEmpty() ? phone::defaultKeyLabel(key.type) : key.label;
 }
 
 int acceptKey(const phone::Screen &screen)
