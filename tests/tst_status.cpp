@@ -80,6 +80,20 @@ private slots:
         QCOMPARE(w.panel(0), QStringLiteral("   2:   7"));
     }
 
+    // In a shown window the caret panel follows a typed character before the
+    // window repaints, so the repaint draws the panel too and one paint will do.
+    void caretPanelFollowsTypingBeforeThePaint()
+    {
+        DocumentWindow w;
+        w.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        w.edit()->setFocus();
+        QTest::keyClick(w.edit(), Qt::Key_Z);
+        QCOMPARE(w.panel(0), QStringLiteral("   1:   2"));
+        QTest::keyClick(w.edit(), Qt::Key_Return);
+        QCOMPARE(w.panel(0), QStringLiteral("   2:   1"));
+    }
+
     void sizePanel_data()
     {
         QTest::addColumn<QString>("text");

@@ -2,6 +2,7 @@
 // session bus), the editor offers its own text interface, reports each
 // edit with its changed range and each caret move, and edits still report
 // once each to the program.
+#include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
 
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,7 +95,34 @@ private slots:
         QCOMPARE(w.edit()->text(), QStringLiteral("<p>😀Текст</p>\r\nЯрая\r\n"));
     }
 
+    // The size warning's box is kept between warnings; each showing is still
+    // announced, and keeps the size the box had the first time.
+    void sizeWarningAnnouncedEachTime()
+    {
+        DocumentWindow w;
+        w.edit()->setWholeText(QString(100000, u'a'));
+        w.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        QCoreApplication::processEvents();
+        s_alerts.clear();
+        const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::Alert)
+                if (auto *box = qobject_cast<QMessageBox *>(event->object()))
+                    s_alerts << box->size();
+        });
+        for (int i = 0; i < 3; ++i) {
+            BoxScript boxes({QStringLiteral("OK")});
+            type(w.edit(), QStringLiteral("x"));
+            QTRY_COMPARE(boxes.seen().size(), 1);
+        }
+        QAccessible::installUpdateHandler(bridge);
+        QCOMPARE(s_alerts.size(), 3);
+        QVERIFY(!s_alerts.first().isEmpty());
+        QCOMPARE(s_alerts.last(), s_alerts.first());
+    }
+
 private:
+    static inline QList<QSize> s_alerts;
     static inline QStringList s_events;
     // Records the text events the editor sends, as a screen reader would receive them.
     static void record(QAccessibleEvent *event)

@@ -80,14 +80,7 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     // from the line start on every move, which in a long line costs more than
     // the keystroke itself; the editor reports the move without it.
     disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
-        // Typing moves the caret without a selection update: compare positions.
-        const long position = SendScintilla(SCI_GETCURRENTPOS);
-        if (position != m_reportedCaret) {
-            m_reportedCaret = position;
-            onCaretMoved();
-        }
-    });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &Edit::reportCaretMove);
     connect(this, &QsciScintilla::selectionChanged, this, &Edit::caretMoved);
     connect(this, &QsciScintilla::modificationChanged, this, &Edit::reportModified);
 }
@@ -362,7 +355,10 @@ void Edit::keyPressEvent(QKeyEvent *event)
     if (EnhancedEnd::handle(*this, *event))
         return;
     userEdit([&] { QsciScintilla::keyPressEvent(event); });
-    // Scintilla reports caret moves when it next repaints; the line check must not wait for that.
+    // Scintilla reports caret moves when it next repaints. Reported from inside
+    // that paint, the new caret panel text would cost the window a second paint,
+    // and the line check must not wait for it either.
+    reportCaretMove();
     checkCaretLine();
 }
 
@@ -399,6 +395,16 @@ void Edit::inputMethodEvent(QInputMethodEvent *event)
 void Edit::dropEvent(QDropEvent *event)
 {
     userEdit([&] { QsciScintilla::dropEvent(event); });
+}
+
+// Typing moves the caret without a selection update: compare positions.
+void Edit::reportCaretMove()
+{
+    const long position = SendScintilla(SCI_GETCURRENTPOS);
+    if (position != m_reportedCaret) {
+        m_reportedCaret = position;
+        onCaretMoved();
+    }
 }
 
 void Edit::onCaretMoved()

@@ -110,6 +110,7 @@ protected:
 private:
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int foldNow, int foldPrev, int token, int annotationLines);
+    void reportCaretMove();
     void onCaretMoved();
     void checkCaretLine();
     void trimTrailingSpaces(int line);

@@ -51,6 +51,9 @@ void StatusPanels::resizeEvent(QResizeEvent *event)
     for (int i = 0; i < count; ++i) {
         const bool last = i + 1 == count;
         const int width = last ? std::max(0, this->width() - designs[i].left) : designs[i].width;
-        m_panels[i]->setGeometry(designs[i].left, 0, width, panelHeight);
+        // A fixed size keeps a new caption from asking the whole window to lay
+        // itself out again, which the caret panel would do on every keystroke.
+        m_panels[i]->setFixedSize(width, panelHeight);
+        m_panels[i]->move(designs[i].left, 0);
     }
 }

@@ -10,6 +10,7 @@
 #ifdef TAVRENA_HAVE_XKB
 #include <X11/XKBlib.h>
 #include <X11/extensions/XKBrules.h>
+#include <xcb/xproto.h>
 
 #include <cstdlib>
 #endif
@@ -52,10 +53,13 @@ public:
         if (type == "xcb_generic_event_t") {
             // The event kind is the first byte; XKB's state and keyboard
             // notifications are extension events (64 and up).
-            const unsigned kind = *static_cast<const unsigned char *>(message) & 0x7f;
-            constexpr unsigned propertyNotify = 28;
-            constexpr unsigned mappingNotify = 34;
-            if (kind >= 64 || kind == propertyNotify || kind == mappingNotify)
+            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            const unsigned kind = event->response_type & 0x7f;
+            // Of the property changes only the rules names matter: a shown or
+            // hidden window changes properties too, and must not cost a question.
+            if (kind >= 64 || kind == XCB_MAPPING_NOTIFY
+                || (kind == XCB_PROPERTY_NOTIFY
+                    && reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == rulesNames))
                 stale = true;
         }
         return false;
@@ -63,6 +67,7 @@ public:
 
     bool stale = true;
     bool usEnglish = false;
+    Atom rulesNames = None;
 };
 #endif
 
@@ -79,6 +84,7 @@ bool isUsEnglish()
         if (watched != qGuiApp) {
             watched = qGuiApp;
             qGuiApp->installNativeEventFilter(&events);
+            events.rulesNames = XInternAtom(display, _XKB_RF_NAMES_PROP_ATOM, False);
             events.stale = true;
         }
         if (!events.stale)

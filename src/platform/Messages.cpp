@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,9 +11,33 @@ namespace Messages {
 
 namespace {
 
+// A box shown again and again with the same text keeps the size it found when
+// first shown: QMessageBox would lay its text out again on every show.
+class KeptBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!m_measured) {
+            m_measured = true;
+            return QMessageBox::showEvent(event);
+        }
+        QDialog::showEvent(event);
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+
+private:
+    bool m_measured = false;
+};
+
+template <class Box = QMessageBox>
 QMessageBox *makeBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    auto *box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
+    auto *box = new Box(icon, title, text, QMessageBox::NoButton, parent);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setObjectName(QStringLiteral("bsSkinMessage1"));
     // Plain text drawn as a label draws it, without a text document to lay out each time a box shows.
@@ -21,9 +46,10 @@ QMessageBox *makeBox(QWidget *parent, QMessageBox::Icon icon, const QString &tit
     return box;
 }
 
+template <class Box = QMessageBox>
 QMessageBox *makeOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox *box = makeBox(parent, icon, title, text);
+    QMessageBox *box = makeBox<Box>(parent, icon, title, text);
     box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     return box;
 }
@@ -77,7 +103,7 @@ void RepeatedWarning::show()
     if (!m_parent)
         return warning(nullptr, m_text);
     if (!m_box) {
-        m_box = makeOkBox(m_parent, QMessageBox::Warning, caption, m_text);
+        m_box = makeOkBox<KeptBox>(m_parent, QMessageBox::Warning, caption, m_text);
         // "OK" hides the box rather than closing it: a closed window gives up
         // its X window, which the next warning would have to make again.
         if (auto *buttons = m_box->findChild<QDialogButtonBox *>()) {
