@@ -8,6 +8,7 @@
 
 #include "editor/DocumentCommands.h"
 #include "editor/Edit.h"
+#include "editor/core/DocumentState.h"
 #include "editor/core/TextFile.h"
 
 #include <QAction>
@@ -164,6 +165,9 @@ private slots:
         commitText(w.edit(), typedEscape);
         w.edit()->setCaretIndex(0);
         commitText(w.edit(), typedEscape);
+        // The size counts each typed one as its three bytes, each of the file's as one.
+        const DocumentState &state = w.documents()->state();
+        QCOMPARE(state.writtenLength(), 6 + 2 * 3);
         w.run("N5");
         const QByteArray typed = typedEscape.toUtf8();
         QCOMPARE(readFile(utf8File), typed + bytes({'<', 0xD0, 0x96, 0xC0, 0x80, '>'}) + typed);
@@ -174,6 +178,20 @@ private slots:
         type(w.edit(), QStringLiteral("x"));
         w.run("N5");
         QCOMPARE(readFile(utf8File), "x" + typed + bytes({'<', 0xD0, 0x96, 0xC0, 0x80, '>'}) + typed);
+        QCOMPARE(state.writtenLength(), readFile(utf8File).size());
+        // Typing, deleting stand-ins of both kinds and undoing keep the count with what would be written.
+        const auto written = [&] { return state.writtenBytes(w.edit()->fileBytes()).size(); };
+        w.edit()->setCaretIndex(w.edit()->text().size());
+        commitText(w.edit(), typedEscape);
+        QCOMPARE(state.writtenLength(), written());
+        w.edit()->selectRange(3, w.edit()->text().size() - 1);
+        w.edit()->removeSelectedText();
+        QCOMPARE(state.writtenLength(), written());
+        w.edit()->undo();
+        QCOMPARE(state.writtenLength(), written());
+        const qint64 length = state.writtenLength();
+        w.run("N5");
+        QCOMPARE(readFile(utf8File).size(), length);
 
         const QString ansiFile = m_files.path(QStringLiteral("ansi.wml"));
         writeFile(ansiFile, cp1251(QStringLiteral("Да")));

@@ -59,7 +59,8 @@ DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &co
             const auto *data = reinterpret_cast<const char *>(edit->SendScintilla(
                 QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(position), static_cast<long>(length)));
             return QByteArrayView(data, length);
-        });
+        },
+        [edit](qint64 position) { return edit->isFileByte(position); });
     m_state.recount();
     connect(edit, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char *, int length) {
         onEditorModified(position, type, length);

@@ -63,6 +63,8 @@ public:
     };
     // Where the escapes of the file's non-UTF-8 bytes are now.
     ByteRanges fileBytes() const;
+    // Whether the escape character at `position` came from the file (see FileByteMarks).
+    bool isFileByte(qint64 position) const;
 
     // Length of the whole text in character indexes.
     int characterCount() const;

@@ -33,6 +33,11 @@ bool Edit::Load::append(QByteArrayView utf8)
     return m_loader && (utf8.isEmpty() || m_loader->AddData(utf8.data(), utf8.size()) == SC_STATUS_OK);
 }
 
+bool Edit::isFileByte(qint64 position) const
+{
+    return m_fileBytes->marked(position);
+}
+
 void Edit::Load::commit(const ByteRanges &fileBytes)
 {
     if (!m_loader)

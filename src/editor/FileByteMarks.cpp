@@ -35,6 +35,14 @@ ByteRanges FileByteMarks::ranges() const
     return rangesIn(0, m_editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
 }
 
+bool FileByteMarks::marked(qint64 position) const
+{
+    if (!m_active)
+        return false;
+    settle();
+    return m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, position) != 0;
+}
+
 ByteRanges FileByteMarks::rangesIn(qint64 start, qint64 end) const
 {
     ByteRanges found;

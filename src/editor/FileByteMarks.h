@@ -24,6 +24,8 @@ public:
     void reset(const ByteRanges &ranges);
     // Where the file's escapes are now.
     ByteRanges ranges() const;
+    // Whether the escape at `position` stands for a byte of the file.
+    bool marked(qint64 position) const;
 
 private:
     void onModified(int position, int type, int length);

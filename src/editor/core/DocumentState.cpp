@@ -14,7 +14,7 @@ QString DocumentState::fileName() const
     return m_path.isEmpty() ? unnamed : QFileInfo(m_path).fileName();
 }
 
-DocumentState::Counts DocumentState::count(QByteArrayView text)
+DocumentState::Counts DocumentState::count(QByteArrayView text, qint64 position) const
 {
     Counts counts;
     counts.bytes = text.size();
@@ -34,23 +34,25 @@ DocumentState::Counts DocumentState::count(QByteArrayView text)
     // Escapes start with 0xEF, which ordinary text rarely holds.
     for (const auto *at = p, *end = p + size;
          (at = static_cast<const unsigned char *>(std::memchr(at, 0xEF, end - at))) != nullptr; ++at) {
-        if (end - at >= 3 && Encoding::isEscapeSequence(at, 3) && (at[2] & 0xC0) == 0x80)
+        if (end - at >= 3 && Encoding::isEscapeSequence(at, 3) && (at[2] & 0xC0) == 0x80
+            && (!m_fileByteAt || m_fileByteAt(position + (at - p))))
             ++counts.escapes;
     }
     return counts;
 }
 
-void DocumentState::setTextSource(WholeText whole, TextRange range)
+void DocumentState::setTextSource(WholeText whole, TextRange range, FileByteAt fileByteAt)
 {
     m_whole = std::move(whole);
     m_range = std::move(range);
+    m_fileByteAt = std::move(fileByteAt);
 }
 
 void DocumentState::countPendingInsertion() const
 {
     if (m_insertedAt < 0)
         return;
-    const Counts added = count(m_range(m_insertedAt, m_insertedLength));
+    const Counts added = count(m_range(m_insertedAt, m_insertedLength), m_insertedAt);
     m_insertedAt = -1;
     m_counts.bytes += added.bytes;
     m_counts.continuations += added.continuations;
@@ -71,7 +73,7 @@ void DocumentState::textDeleting(qint64 position, qint64 length)
         m_counts = {};
         return;
     }
-    const Counts removed = count(m_range(position, length));
+    const Counts removed = count(m_range(position, length), position);
     m_counts.bytes -= removed.bytes;
     m_counts.continuations -= removed.continuations;
     m_counts.escapes -= removed.escapes;
@@ -80,14 +82,14 @@ void DocumentState::textDeleting(qint64 position, qint64 length)
 void DocumentState::recount()
 {
     m_insertedAt = -1;
-    m_counts = count(text());
+    m_counts = count(text(), 0);
 }
 
 qint64 DocumentState::writtenLength() const
 {
     countPendingInsertion();
     if (m_encoding == TextEncoding::Utf8)
-        return m_counts.bytes - 2 * m_counts.escapes;  // an escape takes 3 bytes in the editor, 1 in the file
+        return m_counts.bytes - 2 * m_counts.escapes;  // a file's escape takes 3 bytes in the editor, 1 in the file
     return m_counts.bytes - m_counts.continuations;    // one byte per character
 }
 

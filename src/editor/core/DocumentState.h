@@ -43,7 +43,10 @@ public:
     // Where the editor text is (UTF-8, CR LF between lines): all of it, and a range of it.
     using WholeText = std::function<QByteArrayView()>;
     using TextRange = std::function<QByteArrayView(qint64 position, qint64 length)>;
-    void setTextSource(WholeText whole, TextRange range);
+    // Whether the escape character at a position stands for a byte of the file;
+    // one typed or pasted is written as itself. Without it every escape is the file's.
+    using FileByteAt = std::function<bool(qint64 position)>;
+    void setTextSource(WholeText whole, TextRange range, FileByteAt fileByteAt = {});
     // The editor is about to change its text. The counts follow in time
     // proportional to the change: deleted text is counted while it is still
     // there, inserted text once it is there (at the next change or question).
@@ -67,7 +70,7 @@ private:
         qint64 continuations = 0;  // bytes 10xxxxxx: a character has one lead byte
         qint64 escapes = 0;        // characters that stand for one file byte each
     };
-    static Counts count(QByteArrayView text);
+    Counts count(QByteArrayView text, qint64 position) const;
     void countPendingInsertion() const;
 
     QString m_path;
@@ -76,6 +79,7 @@ private:
     QString m_folderMarker;
     WholeText m_whole;
     TextRange m_range;
+    FileByteAt m_fileByteAt;
     mutable Counts m_counts;
     mutable qint64 m_insertedAt = -1;  // an insertion not counted yet
     mutable qint64 m_insertedLength = 0;
