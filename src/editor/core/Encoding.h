@@ -59,7 +59,44 @@ QByteArray editorToUtf8File(QByteArrayView utf8);
 // The length of the next well-formed, strict UTF-8 character at `data`
 // (1 to 4), 0 when the bytes there do not form one, or -1 when the `size`
 // bytes available are the start of a well-formed character cut short.
-int strictSequenceLength(const unsigned char *data, qsizetype size);
+// Inline: reading, saving and the recovery file call it for every character.
+inline int strictSequenceLength(const unsigned char *data, qsizetype size)
+{
+    const unsigned char lead = data[0];
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;  // no over-long forms
+        else if (lead == 0xED)
+            high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (size < 2)
+        return -1;
+    if (data[1] < low || data[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (i >= size)
+            return -1;
+        if ((data[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
 // Whether the character of `length` bytes at `data` is in the escape range U+F780..U+F7FF.
 inline bool isEscapeSequence(const unsigned char *data, int length)
 {
@@ -79,7 +116,20 @@ inline char *appendEscape(char *out, unsigned char byte)
     return out;
 }
 // Decodes the well-formed character of `length` bytes at `data`.
-char32_t decodeSequence(const unsigned char *data, int length);
+inline char32_t decodeSequence(const unsigned char *data, int length)
+{
+    switch (length) {
+    case 1:
+        return data[0];
+    case 2:
+        return (char32_t(data[0] & 0x1F) << 6) | (data[1] & 0x3F);
+    case 3:
+        return (char32_t(data[0] & 0x0F) << 12) | (char32_t(data[1] & 0x3F) << 6) | (data[2] & 0x3F);
+    default:
+        return (char32_t(data[0] & 0x07) << 18) | (char32_t(data[1] & 0x3F) << 12) | (char32_t(data[2] & 0x3F) << 6)
+            | (data[3] & 0x3F);
+    }
+}
 
 // The UTF-8 form of each Windows-1251 byte: up to three bytes and their count.
 struct Utf8Form {
