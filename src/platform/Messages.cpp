@@ -26,6 +26,7 @@ protected:
             return QMessageBox::showEvent(event);
         }
         QDialog::showEvent(event);
+        // The one other thing QMessageBox does on showing: tell a screen reader.
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
