@@ -163,11 +163,6 @@ void Edit::endReplacing()
     emit caretMoved();
 }
 
-ByteRanges Edit::fileBytes() const
-{
-    return m_fileBytes->ranges();
-}
-
 QByteArray Edit::wholeUtf8() const
 {
     // SCI_GETCHARACTERPOINTER gives the buffer without copying it twice.

@@ -1,5 +1,6 @@
 // A file read into a second Scintilla document, swapped in only when the
-// whole file has arrived, so a failed read leaves the editor as it was.
+// whole file has arrived, so a failed read leaves the editor as it was;
+// and where the file's own bytes that were not UTF-8 stand now.
 #include "editor/Edit.h"
 
 #include "editor/FileByteMarks.h"
@@ -31,6 +32,11 @@ Edit::Load::~Load()
 bool Edit::Load::append(QByteArrayView utf8)
 {
     return m_loader && (utf8.isEmpty() || m_loader->AddData(utf8.data(), utf8.size()) == SC_STATUS_OK);
+}
+
+ByteRanges Edit::fileBytes() const
+{
+    return m_fileBytes->ranges();
 }
 
 bool Edit::isFileByte(qint64 position) const
