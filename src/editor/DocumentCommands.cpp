@@ -75,7 +75,8 @@ DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &co
     m_status = new StatusMonitor(workbench, m_state, this);
 
     m_disk = new DiskWatch(workbench.window, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
-    m_recovery = new Recovery(workbench.window, *edit, m_state);
+    m_recovery = new Recovery(workbench.window, *edit, m_state,
+                              [window = workbench.window](const QString &text) { Messages::warning(window, text); });
 }
 
 DocumentCommands::~DocumentCommands() = default;
@@ -227,17 +228,24 @@ bool DocumentCommands::load(const QString &path)
     return true;
 }
 
-// The text a crash left behind, as a modified document without a file; Save As proposes its old name.
-void DocumentCommands::restore(const QString &textPath, const RecoveryFile::Info &info)
+// The text a crash left behind, as a modified document without a file in
+// the encoding it had; Save As proposes its old name. Without its notes the
+// encoding and line breaks are detected, as for any file.
+bool DocumentCommands::restore(const QString &textPath, const RecoveryFile::Info &info)
 {
-    if (!readText(textPath, info.encoding))
-        return;
+    const std::optional<TextFile::ReadResult> result = readText(textPath, info.stored);
+    if (!result)
+        return false;
     setFile({});
     m_disk->setFile({}, {});
-    m_state.setLineBreak(info.lineBreak);
-    setEncodingState(info.encoding);
+    m_state.setLineBreak(info.stored ? info.lineBreak : result->lineBreak);
+    if (info.stored)
+        setEncodingState(info.encoding);
+    else
+        detectEncoding(result->encoding == TextEncoding::Utf8);
     m_picker->proposeSaveName(info.documentPath);
     m_wb.editor->markUnsaved();
+    return true;
 }
 
 void DocumentCommands::newFile()
@@ -382,7 +390,7 @@ bool DocumentCommands::windowEvent(QEvent *event)
             openCommandLineFile();
             // Once the window is up: what a crash left behind.
             QTimer::singleShot(0, this, [this] {
-                m_recovery->offer([this](const QString &path, const RecoveryFile::Info &info) { restore(path, info); });
+                m_recovery->offer([this](const QString &path, const RecoveryFile::Info &info) { return restore(path, info); });
             });
         }
         return false;

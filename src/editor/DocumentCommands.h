@@ -70,7 +70,7 @@ private:
     std::optional<TextFile::ReadResult> readText(const QString &path, std::optional<TextEncoding> encoding = {});
     bool load(const QString &path);
     void reload();
-    void restore(const QString &textPath, const RecoveryFile::Info &info);
+    bool restore(const QString &textPath, const RecoveryFile::Info &info);
     void openDropped(const QString &path);
     void setFile(const QString &path);
     void onEditorModified(int position, int type, int length);

@@ -43,8 +43,8 @@ void installSignalPipe(const std::function<void()> &onSignal)
 
 } // namespace
 
-Recovery::Recovery(QWidget *window, Edit &edit, const DocumentState &state)
-    : QObject(window), m_window(window), m_edit(edit), m_state(state)
+Recovery::Recovery(QWidget *window, Edit &edit, const DocumentState &state, std::function<void(const QString &)> report)
+    : QObject(window), m_window(window), m_edit(edit), m_state(state), m_report(std::move(report))
 {
     bool ok = false;
     const int interval = qEnvironmentVariableIntValue("TAVRENA_RECOVERY_INTERVAL_MS", &ok);
@@ -63,6 +63,8 @@ Recovery::Recovery(QWidget *window, Edit &edit, const DocumentState &state)
             discard();
         }
     });
+    m_own = RecoveryFile::Lock::claim(&m_claimError);
+    m_ownsText = m_own && !RecoveryFile::hasText(m_own->slot());
     listening = this;
     installSignalPipe([] {
         char number = 0;
@@ -78,45 +80,100 @@ Recovery::~Recovery()
         listening = nullptr;
 }
 
-void Recovery::tick()
+QString Recovery::slot() const
 {
-    if (m_changed && m_edit.isDocumentModified())
-        write();
+    return m_own ? m_own->slot() : QString();
 }
 
-void Recovery::write()
+void Recovery::tick()
 {
+    if (!m_changed || !m_edit.isDocumentModified())
+        return;
+    QString error;
+    // A failure is tried again at the next tick.
+    if (!write(&error) && !m_reported) {
+        m_reported = true;
+        if (m_report)
+            m_report(QStringLiteral("Несохранённый текст не удаётся сохранить для восстановления после сбоя "
+                                    "в папке \"%1\": %2").arg(RecoveryFile::folder(), error));
+    }
+}
+
+bool Recovery::write(QString *error)
+{
+    if (!m_own) {
+        *error = m_claimError;
+        return false;
+    }
+    // A text left behind and put off by the user goes aside, to be offered again.
+    if (!m_ownsText) {
+        if (RecoveryFile::hasText(m_own->slot()) && !RecoveryFile::moveAside(m_own->slot())) {
+            *error = QStringLiteral("Cannot move the text left behind aside");
+            return false;
+        }
+        m_ownsText = true;
+    }
     RecoveryFile::Info info;
     info.documentPath = m_state.hasFile() ? m_state.currentFile() : QString();
     info.encoding = m_state.encoding();
     info.lineBreak = m_state.lineBreak();
-    QString error;
-    // A failure is tried again at the next tick; there is no one to tell at a crash.
-    m_changed = !RecoveryFile::write(m_state.text(), m_edit.fileBytes(), info, &error);
+    m_changed = !RecoveryFile::write(m_own->slot(), m_state.text(), m_edit.fileBytes(), info, error);
+    return !m_changed;
 }
 
 void Recovery::discard()
 {
     m_timer.stop();
     m_changed = false;
-    RecoveryFile::remove();
+    if (m_own && m_ownsText)
+        m_own->removeFiles();
+    if (m_restored) {
+        m_restored->removeFiles();
+        m_restored.reset();
+    }
 }
 
 void Recovery::onSignal(int number)
 {
+    QString ignored;  // there is no one to tell while the program ends
     if (m_edit.isDocumentModified())
-        write();
+        write(&ignored);
     QCoreApplication::exit(128 + number);
 }
 
-void Recovery::offer(const std::function<void(const QString &, const RecoveryFile::Info &)> &open)
+void Recovery::offer(const Open &open)
 {
-    const std::optional<RecoveryFile::Info> info = RecoveryFile::find();
-    if (!info)
+    if (!m_own)
         return;
-    const QString name = info->documentPath.isEmpty() ? DocumentState::unnamed : QFileInfo(info->documentPath).fileName();
-    if (Messages::ask(m_window, QStringLiteral("Восстановить несохранённый текст документа \"%1\"?").arg(name)))
-        open(RecoveryFile::textPath(), *info);
-    else
-        RecoveryFile::remove();
+    for (const QString &slot : RecoveryFile::slotsWithText()) {
+        // Another slot is offered only when the copy that wrote it is gone.
+        std::unique_ptr<RecoveryFile::Lock> lock;
+        if (slot != m_own->slot() && !(lock = RecoveryFile::Lock::take(slot)))
+            continue;
+        if (!lock && m_ownsText)
+            continue;
+        const RecoveryFile::Info info = RecoveryFile::info(slot);
+        const QString name = info.documentPath.isEmpty() ? DocumentState::unnamed : QFileInfo(info.documentPath).fileName();
+        const QString question = QStringLiteral("Восстановить несохранённый текст документа \"%1\"?").arg(name);
+        switch (Messages::askOrLater(m_window, question)) {
+        case Messages::Answer::Yes:
+            if (open(RecoveryFile::textPath(slot), info)) {
+                if (lock)
+                    m_restored = std::move(lock);
+                else
+                    m_ownsText = true;
+            }
+            return;
+        case Messages::Answer::No:
+            if (lock) {
+                lock->removeFiles();
+            } else {
+                m_own->removeFiles();
+                m_ownsText = true;
+            }
+            break;
+        case Messages::Answer::Cancel:
+            return;
+        }
+    }
 }

@@ -79,15 +79,39 @@ Answer confirm(QWidget *parent, const QString &text)
     return Answer::Cancel;
 }
 
-bool ask(QWidget *parent, const QString &text)
+namespace {
+
+// "Да" and "Нет"; Escape answers "Нет" or, without `escapeSaysNo`, neither.
+Answer yesNo(QWidget *parent, const QString &text, bool escapeSaysNo)
 {
     std::unique_ptr<QMessageBox> box(makeBox(parent, QMessageBox::Question, caption, text));
     QPushButton *yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     box->setDefaultButton(yes);
-    box->setEscapeButton(no);
+    if (escapeSaysNo) {
+        box->setEscapeButton(no);
+    } else {
+        // Without an escape button of its own the box would take "Нет" for Escape.
+        QPushButton *later = box->addButton(QMessageBox::Cancel);
+        later->hide();
+        box->setEscapeButton(later);
+    }
     box->exec();
-    return box->clickedButton() == yes;
+    if (box->clickedButton() == yes)
+        return Answer::Yes;
+    return box->clickedButton() == no ? Answer::No : Answer::Cancel;
+}
+
+} // namespace
+
+bool ask(QWidget *parent, const QString &text)
+{
+    return yesNo(parent, text, true) == Answer::Yes;
+}
+
+Answer askOrLater(QWidget *parent, const QString &text)
+{
+    return yesNo(parent, text, false);
 }
 
 void warning(QWidget *parent, const QString &text)

@@ -16,6 +16,9 @@ enum class Answer { Yes, No, Cancel };
 Answer confirm(QWidget *parent, const QString &text);
 // "Да" and "Нет"; closing the box counts as "Нет". True for "Да".
 bool ask(QWidget *parent, const QString &text);
+// "Да" and "Нет"; closing the box (Escape, or the program told to end while
+// it waits) answers neither: "Отмена".
+Answer askOrLater(QWidget *parent, const QString &text);
 // One "OK" button.
 void warning(QWidget *parent, const QString &text);
 // A warning box kept for a warning that comes again and again: built on first

@@ -1,10 +1,10 @@
 #include "app/core/SettingsFile.h"
 
 #include "app/core/IniText.h"
+#include "editor/core/PrivateFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -70,24 +70,41 @@ QString path()
                    QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
+namespace {
+
+// The settings are a few lines: anything longer, or anything but a regular
+// file (a pipe, a device), is not read.
+constexpr qint64 sizeLimit = 1 << 20;
+
+std::optional<QByteArray> readText(const QString &path)
+{
+    QString error;
+    std::optional<QByteArray> text = PrivateFile::read(path, sizeLimit, &error);
+    if (!text && QFileInfo(path).exists())
+        qWarning("Settings file %s skipped: %s", qPrintable(path), qPrintable(error));
+    return text;
+}
+
+} // namespace
+
 bool readOption(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = readText(path);
+    if (!text)
         return false;
-    const auto value = IniText(file.readAll()).value(kSection, kKey);
+    const auto value = IniText(*text).value(kSection, kKey);
     return value && optionFromValue(*value);
 }
 
 bool writeOption(const QString &path, bool on)
 {
     QByteArray old;
-    QFile existing(path);
-    if (existing.exists()) {
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         // Never replace a file whose other keys could not be read.
-        if (!existing.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> text = readText(path);
+        if (!text)
             return false;
-        old = existing.readAll();
+        old = *text;
     }
     IniText ini(old);
     ini.setValue(kSection, kKey, on ? "1" : "0");

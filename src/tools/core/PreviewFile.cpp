@@ -1,6 +1,7 @@
 #include "tools/core/PreviewFile.h"
 
-#include "editor/core/TextFile.h"
+#include "editor/core/PrivateFile.h"
+#include "editor/core/TextEncoder.h"
 
 #include <QDir>
 
@@ -25,8 +26,13 @@ Written write(const QStringList &folders, QByteArrayView editorText, TextEncodin
         if (!QDir().mkpath(folder))
             attempt.error = QStringLiteral("Cannot create folder \"%1\".").arg(folder);
         else
-            attempt.ok = TextFile::write(attempt.path, styleBlock(), editorText, encoding, LineBreak::CrLf, {},
-                                         &attempt.error);
+            // A link or another file placed at the page's name is replaced, never written through.
+            attempt.ok = PrivateFile::write(
+                attempt.path,
+                [&](const SafeSave::Sink &sink) {
+                    return sink(styleBlock()) && TextEncoder::encode(editorText, encoding, LineBreak::CrLf, {}, sink);
+                },
+                PrivateFile::Access::Default, &attempt.error);
         if (attempt.ok)
             break;
     }
