@@ -5,16 +5,15 @@
 // Run: bench_documents [--benchmark_filter=...]
 // The peak-memory figures come from child runs of this program with
 // --peak-memory=<file>, each opening and saving one document.
-#include "editor/DocumentCommands.h"
-#include "editor/Edit.h"
-#include "editor/StatusMonitor.h"
+#include "BenchSupport.h"
 #include "app/Composition.h"
-#include "editor/TMain.h"
-#include "editor/core/Encoding.h"
+#include "document/DocumentCommands.h"
+#include "document/StatusMonitor.h"
+#include "editor/Edit.h"
 #include "platform/DocumentFilePicker.h"
 #include "platform/HugePages.h"
-
-#include "BenchSupport.h"
+#include "text/core/Encoding.h"
+#include "window/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,7 +119,7 @@ void writeFile(const QString &path, const QByteArray &data)
 
 struct Window {
     Composition program;
-    TMain &main = program.window();
+    MainWindow &main = program.window();
     explicit Window(const QString &path)
     {
         program.documents().setFilePicker(std::make_unique<FixedPicker>(path));

@@ -1,6 +1,6 @@
 // The phone's speed goal: a 1 MB deck shows its first card in under 50 ms,
 // from the editor's text to the screen model.
-#include "tools/core/phone/PhoneAgent.h"
+#include "phone/core/PhoneAgent.h"
 
 #include <benchmark/benchmark.h>
 

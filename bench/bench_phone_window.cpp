@@ -1,8 +1,7 @@
 // The phone window's speed goal: it opens in well under 100 ms, from nothing
 // to the first card painted (window, screen, keys and the deck started).
-#include "tools/PhoneWindow.h"
-
 #include "BenchSupport.h"
+#include "phone/PhoneWindow.h"
 
 #include <QApplication>
 

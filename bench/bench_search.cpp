@@ -5,12 +5,11 @@
 // --peak-replace-all=<file>.
 //
 // Run: bench_search [--benchmark_filter=...]
+#include "BenchSupport.h"
 #include "app/Composition.h"
 #include "editor/Edit.h"
-#include "editor/FindCommands.h"
-#include "editor/TMain.h"
-
-#include "BenchSupport.h"
+#include "find/FindCommands.h"
+#include "window/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +37,7 @@ QByteArray page(int lines, Word word)
 
 struct Window {
     Composition program;
-    TMain &main = program.window();
+    MainWindow &main = program.window();
     Edit *edit = main.editor();
 
     explicit Window(const QByteArray &text)

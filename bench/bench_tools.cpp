@@ -5,11 +5,10 @@
 // count to close.
 //
 // Run: bench_tools [--benchmark_filter=...]
+#include "BenchSupport.h"
 #include "app/Composition.h"
 #include "editor/Edit.h"
-#include "editor/TMain.h"
-
-#include "BenchSupport.h"
+#include "window/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +33,7 @@ QByteArray page(qsizetype size)
 void BM_CodeCheck(benchmark::State &state)
 {
     Composition program;
-    TMain &main = program.window();
+    MainWindow &main = program.window();
     Edit *edit = main.editor();
     main.show();
     edit->setWholeUtf8(page(50 * megabyte));

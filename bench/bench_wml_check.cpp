@@ -1,7 +1,7 @@
 // The WML check's speed goals: a 10 MB deck in under a second, and 1,000
 // small decks (compiled too) in under five seconds.
-#include "editor/core/Skeletons.h"
-#include "tools/core/WmlCheck.h"
+#include "check/core/WmlCheck.h"
+#include "wml/core/Skeletons.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $TAVRENA_BUILD_DIR).
+# Configures and builds into build/ (or $TAVRENA_BUILD_DIR); arguments go to
+# "cmake --build" (the run command builds "--target tavrena" alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAVRENA_BUILD_DIR:-$root/build}
@@ -10,4 +11,4 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "$@"

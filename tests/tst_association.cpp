@@ -4,10 +4,9 @@
 // only our own entries.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
-#include "app/core/DesktopEntry.h"
 #include "editor/Edit.h"
 #include "platform/DesktopAssociation.h"
+#include "platform/core/DesktopEntry.h"
 
 #include <QAction>
 #include <QCoreApplication>

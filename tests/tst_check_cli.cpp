@@ -1,8 +1,8 @@
 // `tavrena --check` as a build pipeline runs it: the real binary, real files
 // in a temporary folder, no display, and another copy holding the lock.
 #include "app/SingleInstance.h"
-#include "editor/core/Encoding.h"
-#include "editor/core/Skeletons.h"
+#include "text/core/Encoding.h"
+#include "wml/core/Skeletons.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

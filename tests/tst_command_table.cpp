@@ -1,8 +1,8 @@
 // The main window's command table as the user sees it: menus, toolbars, popup
 // menu and status panels, their captions, names, states and wiring.
-#include "editor/Edit.h"
 #include "app/Composition.h"
-#include "editor/TMain.h"
+#include "editor/Edit.h"
+#include "window/MainWindow.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -120,7 +120,7 @@ const QStringList popup = {
     "N86 N25 Только чтение", "N87* N26 Перенос по словам", "N99 - -", "N100 N98 Перейти на строку",
 };
 
-QMenu *menuNamed(TMain &main, const QString &name)
+QMenu *menuNamed(MainWindow &main, const QString &name)
 {
     return main.menuBar()->findChild<QMenu *>(name);
 }
@@ -150,7 +150,7 @@ private slots:
 
 private:
     std::unique_ptr<Composition> m_program;
-    TMain *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void TestCommandTable::init()
@@ -374,7 +374,7 @@ void TestCommandTable::statusPanels()
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
     for (int i = 0; i < 5; ++i) {
-        QLabel *panel = m_main->panel(i);
+        QLabel *panel = m_main->panel(StatusPanel(i));
         QVERIFY(panel);
         QCOMPARE(panel->objectName(), QStringLiteral("StatusBar%1").arg(i));
         QVERIFY(panel->alignment() & expected[i].alignment);
@@ -390,14 +390,14 @@ void TestCommandTable::statusPanels()
     QCOMPARE(m_main->statusBar()->height(), 20);
 
     // The longest size text fits its panel.
-    QLabel *size = m_main->panel(3);
+    QLabel *size = m_main->panel(StatusPanel::Size);
     size->setText(QStringLiteral("Размер файла: 1022 байт"));
     QVERIFY(size->sizeHint().width() <= size->width());
     size->setText(QStringLiteral("Размер файла: 9,77E3 кб"));
     QVERIFY(size->sizeHint().width() <= size->width());
 
     // The file-name panel takes the rest of the width, and no more, however long the name.
-    QLabel *name = m_main->panel(4);
+    QLabel *name = m_main->panel(StatusPanel::FileName);
     name->setText(QStringLiteral("/a/very/long/folder/name").repeated(20) + QStringLiteral("/page.wml"));
     for (int width : {723, 500, 1000}) {
         m_main->resize(width, 512);

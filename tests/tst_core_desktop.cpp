@@ -1,10 +1,10 @@
 // The settings file, the desktop file and the default-program list, without a
 // window: the INI editor keeps every other byte, the option's value rules, the
 // Exec quoting as a real desktop launcher reads it, and mimeapps.list editing.
-#include "app/core/DesktopEntry.h"
-#include "app/core/IniText.h"
-#include "app/core/MimeApps.h"
 #include "app/core/SettingsFile.h"
+#include "platform/core/DesktopEntry.h"
+#include "platform/core/IniText.h"
+#include "platform/core/MimeApps.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // read that fails partway, and saving that keeps the file's mode, owner,
 // group and hard links and leaves the old bytes when it fails. Real files in
 // a temporary folder.
-#include "editor/core/FileIdentity.h"
-#include "editor/core/SafeSave.h"
-#include "editor/core/TextFile.h"
+#include "text/core/FileIdentity.h"
+#include "text/core/SafeSave.h"
+#include "text/core/TextFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,10 +2,9 @@
 // and the preview page. A pipe or a device put in their place is neither
 // waited for nor read; a link put there is replaced, never written through.
 // Real files in a temporary folder.
-#include "DocumentWindow.h"
-
+#include "FileContents.h"
 #include "app/core/SettingsFile.h"
-#include "editor/core/PrivateFile.h"
+#include "text/core/PrivateFile.h"
 #include "tools/core/PreviewFile.h"
 
 #include <QDir>

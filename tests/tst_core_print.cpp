@@ -1,6 +1,6 @@
 // The printed page's layout, with made-up font metrics: every character 10
 // pixels wide, text 20 pixels high, an empty line 15.
-#include "editor/core/PrintLayout.h"
+#include "print/core/PrintLayout.h"
 
 #include <QTest>
 

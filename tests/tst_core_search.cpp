@@ -1,6 +1,6 @@
 // The search engine behind find and replace, and the go-to-line entry rules.
-#include "editor/core/LineJump.h"
-#include "editor/core/TextSearch.h"
+#include "find/core/LineJump.h"
+#include "text/core/TextSearch.h"
 
 #include <QTest>
 

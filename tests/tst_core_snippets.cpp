@@ -1,10 +1,10 @@
 // The snippets the element dialogs and the date command write, byte for byte.
 #include "markup/core/DateTimeMarkup.h"
 #include "markup/core/LineMarkup.h"
-#include "markup/core/NameFilters.h"
 #include "markup/core/PictureMarkup.h"
 #include "markup/core/TableMarkup.h"
 #include "markup/core/TimerMarkup.h"
+#include "platform/core/NameFilters.h"
 
 #include <QTest>
 

@@ -1,12 +1,11 @@
 // The tools without a window: counting brackets and tags, the preview page's
 // bytes and folder, and the file information figures.
-#include "DocumentWindow.h"
-
-#include "editor/core/Skeletons.h"
-#include "tools/core/CountOccurrences.h"
+#include "FileContents.h"
+#include "check/core/CountOccurrences.h"
 #include "tools/core/FileFigures.h"
 #include "tools/core/PreviewFile.h"
 #include "tools/core/TagCount.h"
+#include "wml/core/Skeletons.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Counting UTF-16 units in UTF-8 bytes, and the bytes for a count, checked
 // against QString over short texts and across the blocks the count takes at once.
-#include "editor/core/Utf8Units.h"
+#include "text/core/Utf8Units.h"
 
 #include <QTest>
 

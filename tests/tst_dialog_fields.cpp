@@ -1,14 +1,14 @@
 // The element dialogs' fields take text of any length, and the event dialog's
 // captions and notes stand clear of each other.
-#include "markup/TButtonV.h"
-#include "markup/TComBox.h"
-#include "markup/TEvents.h"
-#include "markup/TField.h"
-#include "markup/TGipers.h"
-#include "markup/TPicture.h"
-#include "markup/TTable.h"
-#include "markup/TTimer.h"
-#include "markup/widgets/SpinEdit.h"
+#include "markup/dialogs/EventDialog.h"
+#include "markup/dialogs/HyperlinkDialog.h"
+#include "markup/dialogs/ImageDialog.h"
+#include "markup/dialogs/InputFieldDialog.h"
+#include "markup/dialogs/SelectDialog.h"
+#include "markup/dialogs/SoftKeyDialog.h"
+#include "markup/dialogs/TableDialog.h"
+#include "markup/dialogs/TimerDialog.h"
+#include "widgets/SpinEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,14 +56,14 @@ Q_DECLARE_METATYPE(MakeDialog)
 void TstDialogFields::fieldsTakeAnyLength_data()
 {
     QTest::addColumn<MakeDialog>("make");
-    QTest::newRow("hyperlink") << maker<TGipers>();
-    QTest::newRow("input field") << maker<TField>();
-    QTest::newRow("soft-key button") << maker<TButtonV>();
-    QTest::newRow("timer") << maker<TTimer>();
-    QTest::newRow("event") << maker<TEvents>();
-    QTest::newRow("image") << maker<TPicture>();
-    QTest::newRow("table") << maker<TTable>();
-    QTest::newRow("drop-down menu") << maker<TComBox>();
+    QTest::newRow("hyperlink") << maker<HyperlinkDialog>();
+    QTest::newRow("input field") << maker<InputFieldDialog>();
+    QTest::newRow("soft-key button") << maker<SoftKeyDialog>();
+    QTest::newRow("timer") << maker<TimerDialog>();
+    QTest::newRow("event") << maker<EventDialog>();
+    QTest::newRow("image") << maker<ImageDialog>();
+    QTest::newRow("table") << maker<TableDialog>();
+    QTest::newRow("drop-down menu") << maker<SelectDialog>();
 }
 
 void TstDialogFields::fieldsTakeAnyLength()
@@ -83,7 +83,7 @@ void TstDialogFields::fieldsTakeAnyLength()
 
 void TstDialogFields::longContentReachesTheMarkup()
 {
-    TEvents dialog;
+    EventDialog dialog;
     auto *content = dialog.findChild<QLineEdit *>(QStringLiteral("Editonenterforward"));
     QVERIFY(content);
     content->setFocus();
@@ -93,7 +93,7 @@ void TstDialogFields::longContentReachesTheMarkup()
 
 void TstDialogFields::eventDialogCaptionsAndNotesDoNotOverlap()
 {
-    TEvents dialog;
+    EventDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QList<QWidget *> controls;

@@ -4,8 +4,7 @@
 #include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
-#include "editor/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 #include "editor/Edit.h"
 
 #include <QApplication>

@@ -5,11 +5,10 @@
 #include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
-#include "editor/DocumentCommands.h"
+#include "document/DocumentCommands.h"
+#include "document/core/DocumentState.h"
 #include "editor/Edit.h"
-#include "editor/core/DocumentState.h"
-#include "editor/core/TextFile.h"
+#include "text/core/TextFile.h"
 
 #include <QAction>
 #include <QApplication>

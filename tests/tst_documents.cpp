@@ -4,13 +4,12 @@
 #include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
-#include "editor/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 #include "editor/Edit.h"
-#include "editor/TMain.h"
-#include "editor/core/Encoding.h"
-#include "editor/core/Skeletons.h"
 #include "platform/DialogFilePicker.h"
+#include "text/core/Encoding.h"
+#include "window/MainWindow.h"
+#include "wml/core/Skeletons.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,7 +2,6 @@
 // when complete, and the marks that tell the file's non-UTF-8 bytes from the
 // same characters typed, pasted or brought back by undo.
 #include "DocumentWindow.h"
-
 #include "editor/Edit.h"
 
 #include <QApplication>

@@ -2,8 +2,7 @@
 // notifications are held back for speed, and its own accessible text interface.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
-#include "editor/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 #include "editor/Edit.h"
 
 #include <QAccessible>

@@ -2,7 +2,6 @@
 // scroll bar switch, the font and the view switches, in the real main window.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
 #include "editor/Edit.h"
 
 #include <QAction>
@@ -29,7 +28,7 @@ namespace {
 
 // The commands that are offered, by their menu items; every toolbar button
 // and popup item must agree with its menu item.
-QString offered(const TMain &main)
+QString offered(const MainWindow &main)
 {
     struct Command {
         const char *word;
@@ -265,7 +264,7 @@ void TstEditing::viewSwitchesInEveryOrder()
 {
     QFETCH(QStringList, switches);
     DocumentWindow w;
-    TMain &main = w.main;
+    MainWindow &main = w.main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QToolBar *general = main.generalToolbar();

@@ -1,14 +1,13 @@
 // The timer, image, horizontal line and table dialogs, launched from the real
 // main window's menu and driven by their buttons.
 #include "TestSupport.h"
-
-#include "editor/Edit.h"
 #include "app/Composition.h"
-#include "editor/TMain.h"
-#include "markup/TPicture.h"
-#include "markup/TTimer.h"
-#include "markup/widgets/ColorList.h"
-#include "markup/widgets/SpinEdit.h"
+#include "editor/Edit.h"
+#include "markup/dialogs/ImageDialog.h"
+#include "markup/dialogs/TimerDialog.h"
+#include "widgets/ColorList.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -68,7 +67,7 @@ private:
 
     std::unique_ptr<TestSupport::TempHome> m_home;
     std::unique_ptr<Composition> m_program;
-    TMain *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 namespace {
@@ -430,7 +429,7 @@ void TstElementDialogsA::imagePickerWritesTheFullPath()
 {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("logo.wbmp"));
-    TPicture &dialog = *m_program->forms().picture;
+    ImageDialog &dialog = *m_program->forms().image;
     QCOMPARE(dialog.picker().title(), QStringLiteral("Открыть изображение"));
     QCOMPARE(dialog.picker().filters(),
              QStringList{"Изображения (*.jpg;*.gif;*.bmp;*.wbmp) (*.jpg *.wbmp *.gif *.bmp)"});

@@ -1,12 +1,11 @@
 // The hyperlink, input field, soft-key button, event, symbols and drop-down
 // menu dialogs, opened from the real main window and driven by their buttons.
 #include "TestSupport.h"
-
-#include "editor/Edit.h"
 #include "app/Composition.h"
-#include "editor/TMain.h"
-#include "markup/TGipers.h"
-#include "markup/TSim.h"
+#include "editor/Edit.h"
+#include "markup/dialogs/HyperlinkDialog.h"
+#include "markup/dialogs/SymbolsDialog.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -178,7 +177,7 @@ private:
 
     std::unique_ptr<TestSupport::TempHome> m_home;
     std::unique_ptr<Composition> m_program;
-    TMain *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void ElementDialogsB::initTestCase()
@@ -334,7 +333,7 @@ void ElementDialogsB::hyperlinkEnabling()
 // A typed address gives way to the chosen file; cancelling the picker keeps the field.
 void ElementDialogsB::hyperlinkFilePicker()
 {
-    TGipers *dialog = m_program->forms().gipers;
+    HyperlinkDialog *dialog = m_program->forms().link;
     QStringList answers{QStringLiteral("/home/user/wap/ring tone.mid"), QString()};
     dialog->picker().replace([&answers] { return answers.takeFirst(); });
     open(QStringLiteral("N64"), [](QDialog *dialog) {
@@ -679,7 +678,7 @@ void ElementDialogsB::symbolPictures()
 {
     QSet<size_t> distinct;
     for (int i = 1; i <= 24; ++i) {
-        auto *button = child<QToolButton>(m_program->forms().sim, QStringLiteral("bsSkinSpeedButton%1").arg(i));
+        auto *button = child<QToolButton>(m_program->forms().symbols, QStringLiteral("bsSkinSpeedButton%1").arg(i));
         QCOMPARE(button->iconSize(), QSize(17, 17));
         const QImage image = button->icon().pixmap(QSize(17, 17)).toImage();
         QCOMPARE(image.size(), QSize(17, 17));
@@ -724,7 +723,7 @@ void ElementDialogsB::symbolsClosedUntouched()
         dialog->close();
     });
     QCOMPARE(text(), QStringLiteral("&#8482;"));
-    emit m_program->forms().sim->symbolChosen(QStringLiteral("&yen;"));
+    emit m_program->forms().symbols->symbolChosen(QStringLiteral("&yen;"));
     QCOMPARE(text(), QStringLiteral("&#8482;"));
 }
 

@@ -1,11 +1,11 @@
 // Encodings without a window: the UTF-8 test, Windows-1251, the lossless
 // reading of files labelled UTF-8, line breaks and the size texts.
-#include "editor/core/DocumentState.h"
-#include "editor/core/Encoding.h"
-#include "editor/core/FileScan.h"
-#include "editor/core/SizeFormat.h"
-#include "editor/core/TextDecoder.h"
-#include "editor/core/TextEncoder.h"
+#include "document/core/DocumentState.h"
+#include "text/core/Encoding.h"
+#include "text/core/FileScan.h"
+#include "text/core/SizeFormat.h"
+#include "text/core/TextDecoder.h"
+#include "text/core/TextEncoder.h"
 
 #include <QRandomGenerator>
 #include <QTest>

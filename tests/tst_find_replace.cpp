@@ -2,9 +2,8 @@
 #include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
 #include "editor/Edit.h"
-#include "editor/FindCommands.h"
+#include "find/FindCommands.h"
 
 #include <QCheckBox>
 #include <QInputDialog>

@@ -1,8 +1,8 @@
 // The spin box, the colour list and the file picker shared by the element dialogs.
 #include "TestSupport.h"
-#include "markup/widgets/ColorList.h"
-#include "markup/widgets/FilePicker.h"
-#include "markup/widgets/SpinEdit.h"
+#include "widgets/ColorList.h"
+#include "widgets/FilePicker.h"
+#include "widgets/SpinEdit.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // The phone's user agent without a window: small decks driven by key
 // presses, the screen model after them, and the variables behind it.
-#include "editor/core/Encoding.h"
-#include "tools/core/phone/PhoneAgent.h"
+#include "phone/core/PhoneAgent.h"
+#include "text/core/Encoding.h"
 
 #include <QDir>
 #include <QFile>

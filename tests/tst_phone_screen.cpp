@@ -2,10 +2,9 @@
 // drawn (styles, links and the focused one, fields, tables, pictures,
 // scrolling), and the one-line editor and option list of a field.
 #include "DocumentWindow.h"
-
-#include "tools/PhoneFieldDialogs.h"
-#include "tools/PhoneScreenView.h"
-#include "tools/core/InputFormatPrefix.h"
+#include "phone/PhoneFieldDialogs.h"
+#include "phone/PhoneScreenView.h"
+#include "phone/core/InputFormatPrefix.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>

@@ -3,12 +3,11 @@
 // scrolling), and opened from the main window following the document.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
 #include "editor/Edit.h"
-#include "tools/PhoneCommands.h"
-#include "tools/PhoneFieldDialogs.h"
-#include "tools/PhoneScreenView.h"
-#include "tools/PhoneWindow.h"
+#include "phone/PhoneCommands.h"
+#include "phone/PhoneFieldDialogs.h"
+#include "phone/PhoneScreenView.h"
+#include "phone/PhoneWindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -3,10 +3,9 @@
 // break rule, the editor's font, the job's name, cancelling and no printer.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
 #include "editor/Edit.h"
-#include "editor/PrintCommands.h"
 #include "platform/PrinterChooser.h"
+#include "print/PrintCommands.h"
 
 #include <QFile>
 #include <QFontMetricsF>

@@ -1,8 +1,7 @@
 // Qt's own windows and menus speak Russian, like the rest of the program.
+#include "TestSupport.h"
 #include "platform/DialogFilePicker.h"
 #include "platform/QtTranslations.h"
-
-#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,11 +8,10 @@
 #include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
-#include "editor/DocumentCommands.h"
+#include "document/DocumentCommands.h"
+#include "document/Recovery.h"
+#include "document/core/RecoveryFile.h"
 #include "editor/Edit.h"
-#include "editor/Recovery.h"
-#include "editor/core/RecoveryFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // commands from the editor, and the editor keeps its own undo and clipboard keys.
 #include "app/Composition.h"
 #include "editor/Edit.h"
-#include "editor/TMain.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 // The splash window: its picture, size, frame and four-second timer.
-#include "app/TLogo.h"
+#include "app/SplashWindow.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,7 +16,7 @@ private slots:
 
 void TestSplash::pictureIsABaselineJpegOfTheWindowSize()
 {
-    TLogo logo;
+    SplashWindow logo;
     QCOMPARE(logo.size(), QSize(342, 202));
     QVERIFY(logo.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(logo.picture().size(), QSize(342, 202));
@@ -32,7 +32,7 @@ void TestSplash::pictureIsABaselineJpegOfTheWindowSize()
 
 void TestSplash::timerEndsTheWaitOnce()
 {
-    TLogo logo;
+    SplashWindow logo;
     QCOMPARE(logo.timer()->interval(), 4000);
     QVERIFY(logo.timer()->isActive());
     QVERIFY(logo.timer()->isSingleShot());

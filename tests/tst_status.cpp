@@ -2,11 +2,10 @@
 #include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
-#include "editor/DocumentCommands.h"
+#include "document/DocumentCommands.h"
+#include "document/StatusMonitor.h"
+#include "document/core/DocumentState.h"
 #include "editor/Edit.h"
-#include "editor/StatusMonitor.h"
-#include "editor/core/DocumentState.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

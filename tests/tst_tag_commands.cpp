@@ -1,11 +1,10 @@
 // InsertAtCaret, PlaceCaret and the fourteen tag commands on the real main window.
 #include "TestSupport.h"
-
-#include "editor/Edit.h"
 #include "app/Composition.h"
-#include "editor/TMain.h"
+#include "editor/Edit.h"
 #include "markup/InsertCommands.h"
 #include "markup/Insertion.h"
+#include "window/MainWindow.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -41,7 +40,7 @@ private:
 
     std::unique_ptr<TestSupport::TempHome> m_home;
     std::unique_ptr<Composition> m_program;
-    TMain *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void TstTagCommands::init()

@@ -2,15 +2,14 @@
 // chosen from the real main window's menu, driven by their buttons.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
+#include "check/BracketCheckDialog.h"
 #include "editor/Edit.h"
-#include "editor/core/Skeletons.h"
 #include "platform/DesktopOpener.h"
+#include "tools/AboutDialog.h"
+#include "tools/FileInfoDialog.h"
 #include "tools/ProductLinks.h"
-#include "tools/TAbout.h"
-#include "tools/TInfoFile.h"
-#include "tools/TsError.h"
 #include "tools/core/FileFigures.h"
+#include "wml/core/Skeletons.h"
 
 #include <QDir>
 #include <QApplication>
@@ -135,7 +134,7 @@ private slots:
     {
         QFETCH(qint64, greater);
         QFETCH(qint64, less);
-        TsError dialog;
+        BracketCheckDialog dialog;
         auto *timer = dialog.findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 50);
@@ -159,7 +158,7 @@ private slots:
 
     void balancedAfterUnbalancedLeavesNoRed()
     {
-        TsError dialog;
+        BracketCheckDialog dialog;
         auto *timer = dialog.findChild<QTimer *>(QStringLiteral("Timer1"));
         dialog.setCounts(0, 250);
         dialog.show();
@@ -183,7 +182,7 @@ private slots:
 
     void codeCheckLayout()
     {
-        TsError dialog;
+        BracketCheckDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Проверка кода на ошибки"));
         QCOMPARE(dialog.size(), QSize(295, 115));
         auto *group = dialog.findChild<QGroupBox *>(QStringLiteral("bsSkinGroupBox1"));
@@ -199,7 +198,7 @@ private slots:
 
     void fileInformationShowsTheFigures()
     {
-        TInfoFile dialog;
+        FileInfoDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Информация о файле"));
         QCOMPARE(dialog.size(), QSize(326, 172));
         FileFigures figures;
@@ -230,7 +229,7 @@ private slots:
     {
         QList<QUrl> opened;
         const DesktopOpener::Opener previous = DesktopOpener::replace([&](const QUrl &url) { opened << url; });
-        TAbout dialog;
+        AboutDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("О программе Tavrena"));
         QCOMPARE(dialog.size(), QSize(310, 257));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));

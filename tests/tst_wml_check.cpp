@@ -1,11 +1,11 @@
 // The WML 1.2 check on small decks written for it: one rule a row, each with
 // the exact line, column and kind of what must be found, and valid decks that
 // must pass clean.
-#include "editor/core/Skeletons.h"
+#include "check/core/WmlCheck.h"
 #include "markup/core/LineMarkup.h"
 #include "markup/core/PictureMarkup.h"
 #include "markup/core/TableMarkup.h"
-#include "tools/core/WmlCheck.h"
+#include "wml/core/Skeletons.h"
 
 #include <QTest>
 

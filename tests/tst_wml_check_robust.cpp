@@ -2,8 +2,8 @@
 // too, so libwbxml2 sees them), and the extremes of size, depth and length.
 // Each must give an answer whose places lie inside the text; a hang would be
 // caught by the test's time-out, a crash by the test itself.
-#include "editor/core/Skeletons.h"
-#include "tools/core/WmlCheck.h"
+#include "check/core/WmlCheck.h"
+#include "wml/core/Skeletons.h"
 
 #include <QRandomGenerator>
 #include <QTest>

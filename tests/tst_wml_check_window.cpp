@@ -1,12 +1,11 @@
 // "Проверка WML 1.2" on the real main window and editor: the menu item's
 // place, the problem list, the caret jump, the marks and the re-check after typing.
 #include "TestSupport.h"
-
 #include "app/Composition.h"
+#include "check/CheckCommands.h"
+#include "check/WmlCheckDialog.h"
 #include "editor/Edit.h"
-#include "editor/TMain.h"
-#include "tools/CheckCommands.h"
-#include "tools/TWmlCheck.h"
+#include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -50,7 +49,7 @@ private:
 
     std::unique_ptr<TestSupport::TempHome> m_home;
     std::unique_ptr<Composition> m_program;
-    TMain *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void TstWmlCheckWindow::init()
@@ -93,7 +92,7 @@ void TstWmlCheckWindow::menuItemFollowsTheServiceItemsAfterASeparator()
 void TstWmlCheckWindow::listsProblemsAndMarksThem()
 {
     open();
-    TWmlCheck *window = m_program->checks().window();
+    WmlCheckDialog *window = m_program->checks().window();
     QVERIFY(window->isVisible());
     QVERIFY(!window->isModal());
     QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("Ошибка"));

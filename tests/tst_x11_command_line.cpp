@@ -1,6 +1,5 @@
 // The command line: how it is read, and what the real program answers.
 #include "ProgramRunner.h"
-
 #include "app/core/CommandLine.h"
 
 #include <QFile>

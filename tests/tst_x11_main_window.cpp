@@ -1,6 +1,6 @@
 // End to end: the real program in a real X window shows its main window with the startup document.
 #include "ProgramRunner.h"
-#include "editor/core/Skeletons.h"
+#include "wml/core/Skeletons.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -4,11 +4,10 @@
 #include "DocumentWindow.h"
 #include "ProgramRunner.h"
 #include "TestSupport.h"
-
 #include "editor/Edit.h"
-#include "tools/PhoneCommands.h"
-#include "tools/PhoneScreenView.h"
-#include "tools/PhoneWindow.h"
+#include "phone/PhoneCommands.h"
+#include "phone/PhoneScreenView.h"
+#include "phone/PhoneWindow.h"
 
 #include <QAccessible>
 #include <QLabel>

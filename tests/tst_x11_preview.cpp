@@ -2,10 +2,9 @@
 // Cyrillic text shown, no script run, no way out through links or addresses.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
-
+#include "tools/PreviewDialog.h"
 #include "tools/PreviewEngine.h"
 #include "tools/PreviewPage.h"
-#include "tools/TViewW.h"
 #include "tools/core/PreviewFile.h"
 
 #include <QPushButton>
@@ -47,11 +46,11 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_dialog = std::make_unique<TViewW>();
+        m_dialog = std::make_unique<PreviewDialog>();
         // Shown without exec here, so only the error box below is modal.
         m_dialog->setWindowModality(Qt::NonModal);
         m_dialog->setFolders({m_dir->path()});
-        m_dialog->setDocumentSource([this] { return TViewW::Document{m_text, m_encoding}; });
+        m_dialog->setDocumentSource([this] { return PreviewDialog::Document{m_text, m_encoding}; });
     }
     void cleanup()
     {
@@ -169,12 +168,12 @@ private slots:
         const QString file = m_dir->filePath(QStringLiteral("page.wml"));
         writeFile(file, cp1251(QStringLiteral("<p>Съешь ещё</p>")));
         DocumentWindow w;
-        w.program.forms().viewW->setFolders({m_dir->path()});
+        w.program.forms().preview->setFolders({m_dir->path()});
         w.open(file);
         QString text;
         onNextModal([&text](QWidget *dialog) {
-            auto *preview = qobject_cast<TViewW *>(dialog);
-            QSignalSpy loaded(preview, &TViewW::pageLoaded);
+            auto *preview = qobject_cast<PreviewDialog *>(dialog);
+            QSignalSpy loaded(preview, &PreviewDialog::pageLoaded);
             preview->findChild<QPushButton *>(QStringLiteral("bsSkinButton1"))->click();
             if (loaded.wait(20000))
                 text = pageText(preview->pageView());
@@ -196,7 +195,7 @@ private:
             m_dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
         }
-        QSignalSpy loaded(m_dialog.get(), &TViewW::pageLoaded);
+        QSignalSpy loaded(m_dialog.get(), &PreviewDialog::pageLoaded);
         QCOMPARE(refreshButton()->text(), QStringLiteral("Обновить"));
         refreshButton()->click();
         QVERIFY(loaded.wait(20000));
@@ -205,7 +204,7 @@ private:
 
     TempHome m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TViewW> m_dialog;
+    std::unique_ptr<PreviewDialog> m_dialog;
     QByteArray m_text;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };

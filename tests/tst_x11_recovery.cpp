@@ -6,8 +6,7 @@
 // A private home and state folder; the timer's interval is shortened through
 // the environment instead of waiting 30 s.
 #include "ProgramRunner.h"
-
-#include "editor/core/Skeletons.h"
+#include "wml/core/Skeletons.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

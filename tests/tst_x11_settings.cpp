@@ -2,8 +2,8 @@
 // survives a normal end with the file's other lines intact, a change is lost
 // when the program is killed, and the option makes the desktop open WML pages
 // with that copy.
-#include "ProgramRunner.h"
 #include "DocumentWindow.h"
+#include "ProgramRunner.h"
 #include "TestSupport.h"
 
 #include <QDir>

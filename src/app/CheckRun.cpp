@@ -1,7 +1,7 @@
 #include "app/CheckRun.h"
 
-#include "editor/core/TextFile.h"
-#include "tools/core/WmlCheck.h"
+#include "check/core/WmlCheck.h"
+#include "text/core/TextFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

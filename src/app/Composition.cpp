@@ -2,33 +2,34 @@
 
 #include "app/OptionCommands.h"
 #include "app/core/SettingsFile.h"
-#include "editor/DocumentCommands.h"
+#include "check/BracketCheckDialog.h"
+#include "check/CheckCommands.h"
+#include "document/DocumentCommands.h"
+#include "editing/EditCommands.h"
+#include "editing/ViewCommands.h"
 #include "editor/Edit.h"
-#include "editor/EditCommands.h"
-#include "editor/FindCommands.h"
-#include "editor/PrintCommands.h"
-#include "editor/StandardShortcuts.h"
-#include "editor/TMain.h"
-#include "editor/ViewCommands.h"
+#include "find/FindCommands.h"
 #include "markup/InsertCommands.h"
-#include "markup/TButtonV.h"
-#include "markup/TComBox.h"
-#include "markup/TEvents.h"
-#include "markup/TField.h"
-#include "markup/TGipers.h"
-#include "markup/TLine.h"
-#include "markup/TPicture.h"
-#include "markup/TSim.h"
-#include "markup/TTable.h"
-#include "markup/TTimer.h"
+#include "markup/dialogs/EventDialog.h"
+#include "markup/dialogs/HyperlinkDialog.h"
+#include "markup/dialogs/ImageDialog.h"
+#include "markup/dialogs/InputFieldDialog.h"
+#include "markup/dialogs/LineDialog.h"
+#include "markup/dialogs/SelectDialog.h"
+#include "markup/dialogs/SoftKeyDialog.h"
+#include "markup/dialogs/SymbolsDialog.h"
+#include "markup/dialogs/TableDialog.h"
+#include "markup/dialogs/TimerDialog.h"
+#include "phone/PhoneCommands.h"
 #include "platform/Messages.h"
-#include "tools/CheckCommands.h"
-#include "tools/PhoneCommands.h"
-#include "tools/TAbout.h"
-#include "tools/TInfoFile.h"
-#include "tools/TViewW.h"
-#include "tools/TsError.h"
+#include "print/PrintCommands.h"
+#include "tools/AboutDialog.h"
+#include "tools/FileInfoDialog.h"
+#include "tools/PreviewDialog.h"
 #include "tools/ToolCommands.h"
+#include "window/CommandIds.h"
+#include "window/MainWindow.h"
+#include "window/StandardShortcuts.h"
 
 namespace {
 
@@ -36,20 +37,20 @@ namespace {
 Forms createForms(QWidget *parent)
 {
     Forms forms;
-    forms.viewW = new TViewW(parent);
-    forms.timer = new TTimer(parent);
-    forms.sim = new TSim(parent);
-    forms.picture = new TPicture(parent);
-    forms.infoFile = new TInfoFile(parent);
-    forms.gipers = new TGipers(parent);
-    forms.field = new TField(parent);
-    forms.events = new TEvents(parent);
-    forms.buttonV = new TButtonV(parent);
-    forms.comBox = new TComBox(parent);
-    forms.about = new TAbout(parent);
-    forms.sError = new TsError(parent);
-    forms.line = new TLine(parent);
-    forms.table = new TTable(parent);
+    forms.preview = new PreviewDialog(parent);
+    forms.timer = new TimerDialog(parent);
+    forms.symbols = new SymbolsDialog(parent);
+    forms.image = new ImageDialog(parent);
+    forms.fileInfo = new FileInfoDialog(parent);
+    forms.link = new HyperlinkDialog(parent);
+    forms.field = new InputFieldDialog(parent);
+    forms.event = new EventDialog(parent);
+    forms.softKey = new SoftKeyDialog(parent);
+    forms.select = new SelectDialog(parent);
+    forms.about = new AboutDialog(parent);
+    forms.bracketCheck = new BracketCheckDialog(parent);
+    forms.line = new LineDialog(parent);
+    forms.table = new TableDialog(parent);
     return forms;
 }
 
@@ -57,9 +58,9 @@ Forms createForms(QWidget *parent)
 
 Composition::Composition(const QString &commandLineFile, const QString &settingsPath)
     : m_settingsPath(settingsPath),
-      m_window(std::make_unique<TMain>()),
+      m_window(std::make_unique<MainWindow>()),
       m_forms(createForms(m_window.get())),
-      m_workbench(m_window->workbench(m_forms))
+      m_workbench(m_window->workbench())
 {
     StandardShortcuts::apply(*m_workbench.actions);
     m_documents = new DocumentCommands(m_workbench, commandLineFile);
@@ -67,17 +68,19 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     m_view = new ViewCommands(m_workbench);
     m_finding = new FindCommands(m_workbench);
     m_printing = new PrintCommands(m_workbench, [this] { return m_documents->state().currentFile(); });
-    m_inserting = new InsertCommands(m_workbench);
-    m_tools = new ToolCommands(m_workbench, m_documents->state());
+    m_inserting = new InsertCommands(m_workbench, {m_forms.link, m_forms.field, m_forms.softKey, m_forms.timer,
+                                                   m_forms.event, m_forms.image, m_forms.line, m_forms.symbols,
+                                                   m_forms.table, m_forms.select});
+    m_tools = new ToolCommands(m_workbench, m_documents->state(), {m_forms.preview, m_forms.fileInfo, m_forms.about});
     m_options = new OptionCommands(m_workbench);
     // The association's check mark comes from the settings; the desktop is not touched now.
     if (!m_settingsPath.isEmpty())
-        m_workbench.action("wml3")->setChecked(SettingsFile::readOption(m_settingsPath));
-    m_checks = new CheckCommands(m_workbench);
+        m_workbench.action(CommandId::Association)->setChecked(SettingsFile::readOption(m_settingsPath));
+    m_checks = new CheckCommands(m_workbench, m_documents->state(), *m_forms.bracketCheck);
     const DocumentState &document = m_documents->state();
     m_phone = new PhoneCommands(m_workbench, {[&document] { return QString::fromUtf8(document.text()); },
                                               [&document] { return document.hasFile() ? document.currentFile() : QString(); }});
-    QObject::connect(m_workbench.editor, &QsciScintilla::textChanged, m_phone, &PhoneCommands::documentChanged);
+    QObject::connect(m_workbench.editor, &Edit::textChanged, m_phone, &PhoneCommands::documentChanged);
 }
 
 Composition::~Composition()
@@ -89,6 +92,6 @@ void Composition::saveSettings()
 {
     if (m_settingsPath.isEmpty())
         return;
-    if (!SettingsFile::writeOption(m_settingsPath, m_workbench.action("wml3")->isChecked()))
+    if (!SettingsFile::writeOption(m_settingsPath, m_workbench.action(CommandId::Association)->isChecked()))
         Messages::error(nullptr, QStringLiteral("Unable to write to %1").arg(m_settingsPath));
 }

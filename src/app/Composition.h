@@ -1,6 +1,21 @@
 #pragma once
 
-#include "editor/Workbench.h"
+#include "window/Workbench.h"
+
+class AboutDialog;
+class BracketCheckDialog;
+class EventDialog;
+class FileInfoDialog;
+class HyperlinkDialog;
+class ImageDialog;
+class InputFieldDialog;
+class LineDialog;
+class PreviewDialog;
+class SelectDialog;
+class SoftKeyDialog;
+class SymbolsDialog;
+class TableDialog;
+class TimerDialog;
 
 #include <QString>
 
@@ -14,9 +29,27 @@ class InsertCommands;
 class OptionCommands;
 class PhoneCommands;
 class PrintCommands;
-class TMain;
+class MainWindow;
 class ToolCommands;
 class ViewCommands;
+
+// The dialogs of the program, created once each after the main window.
+struct Forms {
+    PreviewDialog *preview = nullptr;
+    TimerDialog *timer = nullptr;
+    SymbolsDialog *symbols = nullptr;
+    ImageDialog *image = nullptr;
+    FileInfoDialog *fileInfo = nullptr;
+    HyperlinkDialog *link = nullptr;
+    InputFieldDialog *field = nullptr;
+    EventDialog *event = nullptr;
+    SoftKeyDialog *softKey = nullptr;
+    SelectDialog *select = nullptr;
+    AboutDialog *about = nullptr;
+    BracketCheckDialog *bracketCheck = nullptr;
+    LineDialog *line = nullptr;
+    TableDialog *table = nullptr;
+};
 
 // The program put together: the main window, then its forms in the order
 // start-up requires, then the controllers that handle its commands.
@@ -30,7 +63,7 @@ public:
     Composition(const Composition &) = delete;
     Composition &operator=(const Composition &) = delete;
 
-    TMain &window() const { return *m_window; }
+    MainWindow &window() const { return *m_window; }
     const Forms &forms() const { return m_forms; }
     const Workbench &workbench() const { return m_workbench; }
 
@@ -49,7 +82,7 @@ private:
     void saveSettings();
 
     QString m_settingsPath;
-    std::unique_ptr<TMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     Forms m_forms;
     Workbench m_workbench;
     // Owned by the window, as its children.

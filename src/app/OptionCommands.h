@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Workbench.h"
+#include "window/Workbench.h"
 
 #include <QObject>
 

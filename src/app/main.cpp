@@ -1,14 +1,14 @@
 #include "app/CheckRun.h"
 #include "app/Composition.h"
 #include "app/SingleInstance.h"
-#include "app/TLogo.h"
+#include "app/SplashWindow.h"
 #include "app/core/CommandLine.h"
 #include "app/core/SettingsFile.h"
-#include "editor/TMain.h"
 #include "platform/HugePages.h"
 #include "platform/Messages.h"
 #include "platform/QtTranslations.h"
 #include "tools/PreviewEngine.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -42,9 +42,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrena"));
     QtTranslations::installRussian(app);
 
-    std::unique_ptr<TLogo> logo;
+    std::unique_ptr<SplashWindow> logo;
     if (commandLine.splash) {
-        logo = std::make_unique<TLogo>();
+        logo = std::make_unique<SplashWindow>();
         logo->show();
         logo->repaint();
         logo->waitForTimer();

@@ -73,7 +73,7 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 
     EditAccessibility::attach(this);
-    m_fileBytes = new FileByteMarks(*this);
+    m_fileBytes = new FileByteMarks(*this, indicator(QStringLiteral("file bytes")));
     m_normalEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &Edit::onModified);
     // QScintilla's own caret report counts the caret's column byte by byte
@@ -163,55 +163,6 @@ void Edit::endReplacing()
     emit caretMoved();
 }
 
-QByteArray Edit::wholeUtf8() const
-{
-    // SCI_GETCHARACTERPOINTER gives the buffer without copying it twice.
-    return utf8View().toByteArray();
-}
-
-QByteArrayView Edit::utf8View() const
-{
-    const auto length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
-    return QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER)), length);
-}
-
-int Edit::characterCount() const
-{
-    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETLENGTH)));
-}
-
-int Edit::caretIndex() const
-{
-    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETCURRENTPOS)));
-}
-
-void Edit::setCaretIndex(int index)
-{
-    const long position = positionFromIndex(index);
-    SendScintilla(SCI_SETEMPTYSELECTION, position);
-}
-
-int Edit::selectionStartIndex() const
-{
-    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)));
-}
-
-int Edit::selectionEndIndex() const
-{
-    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETSELECTIONEND)));
-}
-
-void Edit::selectRange(int anchor, int caret)
-{
-    SendScintilla(SCI_SETSEL, positionFromIndex(anchor), positionFromIndex(caret));
-}
-
-int Edit::caretLine() const
-{
-    const long position = SendScintilla(SCI_GETCURRENTPOS);
-    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
-}
-
 // One undo step written by the program, even while read-only.
 template<typename F>
 void Edit::programEdit(F &&f)
@@ -275,8 +226,10 @@ void Edit::reportModified()
     }
 }
 
-void Edit::onModified(int, int type, const char *, int, int, int, int, int, int, int)
+void Edit::onModified(int position, int type, const char *, int length, int, int, int, int, int, int)
 {
+    if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+        emit textAboutToChange(position, length, type & SC_MOD_BEFOREINSERT);
     const int changes = m_quiet ? (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE) : (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
     if (!(type & changes))
         return;

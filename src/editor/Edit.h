@@ -1,6 +1,8 @@
 #pragma once
 
-#include "editor/core/TextEncoding.h"
+#include "text/core/TextEncoding.h"
+
+#include <QHash>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -90,6 +92,27 @@ public:
     // Sets the modified flag until the next save (a text restored after a crash).
     void markUnsaved();
 
+    // An indicator of the editor's own, by name: the same number for the same
+    // name, from those Scintilla leaves to its users.
+    int indicator(const QString &name);
+    // Draws the indicator as a squiggle in `colour`.
+    void setSquiggle(int indicator, const QColor &colour);
+    // Sets the indicator over the UTF-8 bytes [start, start + length).
+    void fillIndicator(int indicator, qsizetype start, qsizetype length);
+    void clearIndicator(int indicator);
+    // Moves the caret to a byte position and scrolls it into view.
+    void goToPosition(qsizetype position);
+    // The caret to the start of `line` (from 0) plus its present column, into
+    // the virtual space past a shorter line's end as a vertical move goes.
+    void moveCaretToLine(int line);
+    // The UTF-8 bytes [position, position + length) without a copy; valid until the next edit.
+    QByteArrayView rangeView(qint64 position, qint64 length) const;
+    // Deletes the selected text as the Delete key does.
+    void deleteSelection();
+    void setHorizontalScrollBarShown(bool shown);
+    // The font the text is drawn in (the lexer's, the same for every style).
+    QFont textFont() const;
+
     int positionFromIndex(int index) const;
     int indexFromPosition(int position) const;
 
@@ -100,6 +123,9 @@ signals:
     // The caret or the selection moved.
     void caretMoved();
     void documentModifiedChanged(bool modified);
+    // Before every change of the text, whole-text replacements included:
+    // `length` bytes at `position` are about to be inserted or deleted.
+    void textAboutToChange(qint64 position, qint64 length, bool inserting);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -147,4 +173,5 @@ private:
     int m_quietLines = 0;
     long m_normalEventMask = 0;
     FileByteMarks *m_fileBytes = nullptr;
+    QHash<QString, int> m_indicators;
 };

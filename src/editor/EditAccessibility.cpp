@@ -232,9 +232,9 @@ int Accessible::offsetAtPoint(const QPoint &point) const
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("Edit") || !object || !object->isWidgetType())
-        return nullptr;
-    return new Accessible(static_cast<Edit *>(object));
+    Q_UNUSED(className);
+    auto *edit = qobject_cast<Edit *>(object);
+    return edit ? new Accessible(edit) : nullptr;
 }
 
 // Tells assistive technology, while one listens, about the edits whose own

@@ -1,9 +1,8 @@
-// The editor's character indexes: positions (bytes of UTF-8) turned into
-// UTF-16 units and back through Scintilla's line character index, with only
-// the part of one line counted, in the buffer itself.
+// The editor's text without a copy, and its character indexes: positions
+// (bytes of UTF-8) turned into UTF-16 units and back through Scintilla's line
+// character index, with only the part of one line counted, in the buffer itself.
 #include "editor/Edit.h"
-
-#include "editor/core/Utf8Units.h"
+#include "text/core/Utf8Units.h"
 
 // Through the line character index: the line's start index, then the units
 // counted within the line, so the cost is the column, not the position.
@@ -62,4 +61,53 @@ int Edit::caretColumn() const
     const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
                                                             SendScintilla(SCI_GETMAINSELECTION)));
     return unitsBetween(SendScintilla(SCI_POSITIONFROMLINE, line), position) + virtualSpace + 1;
+}
+
+QByteArray Edit::wholeUtf8() const
+{
+    // SCI_GETCHARACTERPOINTER gives the buffer without copying it twice.
+    return utf8View().toByteArray();
+}
+
+QByteArrayView Edit::utf8View() const
+{
+    const auto length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+    return QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER)), length);
+}
+
+int Edit::characterCount() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETLENGTH)));
+}
+
+int Edit::caretIndex() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETCURRENTPOS)));
+}
+
+void Edit::setCaretIndex(int index)
+{
+    const long position = positionFromIndex(index);
+    SendScintilla(SCI_SETEMPTYSELECTION, position);
+}
+
+int Edit::selectionStartIndex() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)));
+}
+
+int Edit::selectionEndIndex() const
+{
+    return indexFromPosition(static_cast<int>(SendScintilla(SCI_GETSELECTIONEND)));
+}
+
+void Edit::selectRange(int anchor, int caret)
+{
+    SendScintilla(SCI_SETSEL, positionFromIndex(anchor), positionFromIndex(caret));
+}
+
+int Edit::caretLine() const
+{
+    const long position = SendScintilla(SCI_GETCURRENTPOS);
+    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
 }

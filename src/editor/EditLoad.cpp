@@ -2,7 +2,6 @@
 // whole file has arrived, so a failed read leaves the editor as it was;
 // and where the file's own bytes that were not UTF-8 stand now.
 #include "editor/Edit.h"
-
 #include "editor/FileByteMarks.h"
 
 #include <Qsci/qscilexer.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/core/TextSearch.h"
+#include "text/core/TextSearch.h"
 
 #include <QString>
 

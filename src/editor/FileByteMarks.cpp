@@ -3,16 +3,10 @@
 #include <Qsci/qsciscintillabase.h>
 
 
-namespace {
-
-// A hidden indicator of its own; Scintilla keeps 8..31 for containers.
-constexpr int indicator = 30;
-
-} // namespace
-
-FileByteMarks::FileByteMarks(QsciScintillaBase &editor) : QObject(&editor), m_editor(editor)
+FileByteMarks::FileByteMarks(QsciScintillaBase &editor, int indicator)
+    : QObject(&editor), m_editor(editor), m_indicator(indicator)
 {
-    m_editor.SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, indicator, QsciScintillaBase::INDIC_HIDDEN);
+    m_editor.SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, m_indicator, QsciScintillaBase::INDIC_HIDDEN);
     connect(&editor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) { onModified(position, type, length); });
 }
@@ -40,7 +34,7 @@ bool FileByteMarks::marked(qint64 position) const
     if (!m_active)
         return false;
     settle();
-    return m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, position) != 0;
+    return m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, m_indicator, position) != 0;
 }
 
 ByteRanges FileByteMarks::rangesIn(qint64 start, qint64 end) const
@@ -48,8 +42,8 @@ ByteRanges FileByteMarks::rangesIn(qint64 start, qint64 end) const
     ByteRanges found;
     qint64 at = start;
     while (at < end) {
-        const qint64 runEnd = qMin<qint64>(end, m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATOREND, indicator, at));
-        if (m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, at))
+        const qint64 runEnd = qMin<qint64>(end, m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATOREND, m_indicator, at));
+        if (m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, m_indicator, at))
             found.push_back({at, runEnd});
         if (runEnd <= at)
             break;
@@ -61,7 +55,7 @@ ByteRanges FileByteMarks::rangesIn(qint64 start, qint64 end) const
 void FileByteMarks::fill(qint64 start, qint64 length, bool on) const
 {
     const long current = m_editor.SendScintilla(QsciScintillaBase::SCI_GETINDICATORCURRENT);
-    m_editor.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, indicator);
+    m_editor.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, m_indicator);
     if (on)
         m_editor.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, start, length);
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/core/TextEncoding.h"
+#include "text/core/TextEncoding.h"
 
 #include <QObject>
 
@@ -18,7 +18,8 @@ class QsciScintillaBase;
 class FileByteMarks : public QObject
 {
 public:
-    explicit FileByteMarks(QsciScintillaBase &editor);
+    // `indicator`: a hidden indicator of its own in the editor.
+    FileByteMarks(QsciScintillaBase &editor, int indicator);
 
     // A new whole text, with its file's escapes at `ranges`.
     void reset(const ByteRanges &ranges);
@@ -34,6 +35,7 @@ private:
     void settle() const;
 
     QsciScintillaBase &m_editor;
+    const int m_indicator;
     bool m_active = false;
     // An insertion whose marks are put right once it is in the text.
     mutable qint64 m_pendingAt = -1;

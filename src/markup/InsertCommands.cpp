@@ -2,18 +2,19 @@
 
 #include "editor/Edit.h"
 #include "markup/Insertion.h"
-#include "markup/TButtonV.h"
-#include "markup/TComBox.h"
-#include "markup/TEvents.h"
-#include "markup/TField.h"
-#include "markup/TGipers.h"
-#include "markup/TLine.h"
-#include "markup/TPicture.h"
-#include "markup/TSim.h"
-#include "markup/TTable.h"
-#include "markup/TTimer.h"
 #include "markup/core/DateTimeMarkup.h"
-#include "markup/widgets/ColorList.h"
+#include "markup/dialogs/EventDialog.h"
+#include "markup/dialogs/HyperlinkDialog.h"
+#include "markup/dialogs/ImageDialog.h"
+#include "markup/dialogs/InputFieldDialog.h"
+#include "markup/dialogs/LineDialog.h"
+#include "markup/dialogs/SelectDialog.h"
+#include "markup/dialogs/SoftKeyDialog.h"
+#include "markup/dialogs/SymbolsDialog.h"
+#include "markup/dialogs/TableDialog.h"
+#include "markup/dialogs/TimerDialog.h"
+#include "widgets/ColorList.h"
+#include "window/CommandIds.h"
 
 #include <QScopeGuard>
 
@@ -28,41 +29,42 @@ struct TagRow {
 };
 
 constexpr TagRow kTags[] = {
-    {"N40", "<card id=\"NewCard\" title=\"NewCard\">\r\n\r\n</card>", ""},
-    {"N43", "<b>", "</b>"},
-    {"N44", "<em>", "</em>"},
-    {"N45", "<u>", "</u>"},
-    {"N96", "<strike>", "</strike>"},
-    {"N47", "<big>", "</big>"},
-    {"N48", "<small>", "</small>"},
-    {"N51", "<p align=\"left\">", "</p>"},
-    {"N52", "<p align=\"center\">", "</p>"},
-    {"N53", "<p align=\"right\">", "</p>"},
-    {"N55", "<p>", "</p>"},
-    {"N56", "<br/>", ""},
-    {"N57", "&nbsp;", ""},
+    {CommandId::NewCard, "<card id=\"NewCard\" title=\"NewCard\">\r\n\r\n</card>", ""},
+    {CommandId::Bold, "<b>", "</b>"},
+    {CommandId::Italic, "<em>", "</em>"},
+    {CommandId::Underline, "<u>", "</u>"},
+    {CommandId::StrikeThrough, "<strike>", "</strike>"},
+    {CommandId::Big, "<big>", "</big>"},
+    {CommandId::Small, "<small>", "</small>"},
+    {CommandId::AlignLeft, "<p align=\"left\">", "</p>"},
+    {CommandId::AlignCenter, "<p align=\"center\">", "</p>"},
+    {CommandId::AlignRight, "<p align=\"right\">", "</p>"},
+    {CommandId::Paragraph, "<p>", "</p>"},
+    {CommandId::LineBreak, "<br/>", ""},
+    {CommandId::Indent, "&nbsp;", ""},
 };
 
 } // namespace
 
-InsertCommands::InsertCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
+InsertCommands::InsertCommands(const Workbench &workbench, const MarkupDialogs &dialogs)
+    : QObject(workbench.window), m_wb(workbench), m_dialogs(dialogs)
 {
     for (const TagRow &row : kTags) {
         workbench.bindCall(row.command, this, [this, row] {
             insertTag(QString::fromUtf8(row.opening), QString::fromUtf8(row.closing));
         });
     }
-    workbench.bind("N60", this, &InsertCommands::insertDateTime);
-    workbench.bind("N62", this, &InsertCommands::insertEvent);
-    workbench.bind("N59", this, &InsertCommands::insertLine);
-    workbench.bind("N64", this, &InsertCommands::insertLink);
-    workbench.bind("N65", this, &InsertCommands::insertField);
-    workbench.bind("N66", this, &InsertCommands::insertButton);
-    workbench.bind("N67", this, &InsertCommands::insertImage);
-    workbench.bind("N68", this, &InsertCommands::insertTimer);
-    workbench.bind("N97", this, &InsertCommands::insertTable);
-    workbench.bind("N70", this, &InsertCommands::insertSelect);
-    workbench.bind("N69", this, &InsertCommands::showSymbols);
+    workbench.bind(CommandId::DateTime, this, &InsertCommands::insertDateTime);
+    workbench.bind(CommandId::Event, this, &InsertCommands::insertEvent);
+    workbench.bind(CommandId::HorizontalLine, this, &InsertCommands::insertLine);
+    workbench.bind(CommandId::Link, this, &InsertCommands::insertLink);
+    workbench.bind(CommandId::InputField, this, &InsertCommands::insertField);
+    workbench.bind(CommandId::SoftKey, this, &InsertCommands::insertButton);
+    workbench.bind(CommandId::Image, this, &InsertCommands::insertImage);
+    workbench.bind(CommandId::Timer, this, &InsertCommands::insertTimer);
+    workbench.bind(CommandId::Table, this, &InsertCommands::insertTable);
+    workbench.bind(CommandId::SelectList, this, &InsertCommands::insertSelect);
+    workbench.bind(CommandId::Symbols, this, &InsertCommands::showSymbols);
 }
 
 void InsertCommands::insertDateTime()
@@ -73,14 +75,14 @@ void InsertCommands::insertDateTime()
 void InsertCommands::insertEvent()
 {
     // Prepares the next opening after this one closes.
-    TEvents &dialog = *m_wb.forms->events;
+    EventDialog &dialog = *m_dialogs.event;
     insertFrom(dialog);
     dialog.reset();
 }
 
 void InsertCommands::insertLine()
 {
-    TLine &dialog = *m_wb.forms->line;
+    LineDialog &dialog = *m_dialogs.line;
     dialog.resetPlacement();
     insertFrom(dialog);
     dialog.resetColor();
@@ -88,7 +90,7 @@ void InsertCommands::insertLine()
 
 void InsertCommands::insertLink()
 {
-    TGipers &dialog = *m_wb.forms->gipers;
+    HyperlinkDialog &dialog = *m_dialogs.link;
     dialog.resetFields();
     insertFrom(dialog);
     dialog.resetKind();
@@ -96,21 +98,21 @@ void InsertCommands::insertLink()
 
 void InsertCommands::insertField()
 {
-    TField &dialog = *m_wb.forms->field;
+    InputFieldDialog &dialog = *m_dialogs.field;
     dialog.reset();
     insertFrom(dialog);
 }
 
 void InsertCommands::insertButton()
 {
-    TButtonV &dialog = *m_wb.forms->buttonV;
+    SoftKeyDialog &dialog = *m_dialogs.softKey;
     dialog.reset();
     insertFrom(dialog);
 }
 
 void InsertCommands::insertImage()
 {
-    TPicture &dialog = *m_wb.forms->picture;
+    ImageDialog &dialog = *m_dialogs.image;
     dialog.colorBox()->setEnabled(false);
     insertFrom(dialog);
     dialog.reset();
@@ -118,14 +120,14 @@ void InsertCommands::insertImage()
 
 void InsertCommands::insertTimer()
 {
-    TTimer &dialog = *m_wb.forms->timer;
+    TimerDialog &dialog = *m_dialogs.timer;
     dialog.reset();
     insertFrom(dialog);
 }
 
 void InsertCommands::insertTable()
 {
-    TTable &dialog = *m_wb.forms->table;
+    TableDialog &dialog = *m_dialogs.table;
     dialog.reset();
     insertFrom(dialog);
 }
@@ -133,7 +135,7 @@ void InsertCommands::insertTable()
 void InsertCommands::insertSelect()
 {
     // Prepares the next opening after this one closes.
-    TComBox &dialog = *m_wb.forms->comBox;
+    SelectDialog &dialog = *m_dialogs.select;
     insertFrom(dialog);
     dialog.reset();
 }
@@ -141,8 +143,8 @@ void InsertCommands::insertSelect()
 void InsertCommands::showSymbols()
 {
     // The palette writes on every click while it is open.
-    TSim *palette = m_wb.forms->sim;
-    const QMetaObject::Connection writing = connect(palette, &TSim::symbolChosen, this, &InsertCommands::insert);
+    SymbolsDialog *palette = m_dialogs.symbols;
+    const QMetaObject::Connection writing = connect(palette, &SymbolsDialog::symbolChosen, this, &InsertCommands::insert);
     const auto stopWriting = qScopeGuard([&writing] { disconnect(writing); });
     palette->exec();
 }

@@ -1,11 +1,36 @@
 #pragma once
 
-#include "editor/Workbench.h"
+#include "window/Workbench.h"
 
 #include <QDateTime>
 #include <QObject>
 
 #include <functional>
+
+class EventDialog;
+class HyperlinkDialog;
+class ImageDialog;
+class InputFieldDialog;
+class LineDialog;
+class SelectDialog;
+class SoftKeyDialog;
+class SymbolsDialog;
+class TableDialog;
+class TimerDialog;
+
+// The element dialogs, made once by the program.
+struct MarkupDialogs {
+    HyperlinkDialog *link = nullptr;
+    InputFieldDialog *field = nullptr;
+    SoftKeyDialog *softKey = nullptr;
+    TimerDialog *timer = nullptr;
+    EventDialog *event = nullptr;
+    ImageDialog *image = nullptr;
+    LineDialog *line = nullptr;
+    SymbolsDialog *symbols = nullptr;
+    TableDialog *table = nullptr;
+    SelectDialog *select = nullptr;
+};
 
 // The tag commands and the launchers of the element dialogs.
 class InsertCommands : public QObject
@@ -13,7 +38,7 @@ class InsertCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit InsertCommands(const Workbench &workbench);
+    InsertCommands(const Workbench &workbench, const MarkupDialogs &dialogs);
 
     // A ready-made tag: with a closing tag, the caret goes between the two.
     void insertTag(const QString &opening, const QString &closing);
@@ -40,5 +65,6 @@ private:
     void insertFrom(Dialog &dialog);
 
     Workbench m_wb;
+    MarkupDialogs m_dialogs;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
 };

@@ -1,8 +1,8 @@
 #include "platform/DesktopAssociation.h"
 
-#include "app/core/DesktopEntry.h"
-#include "app/core/IniText.h"
-#include "app/core/MimeApps.h"
+#include "platform/core/DesktopEntry.h"
+#include "platform/core/IniText.h"
+#include "platform/core/MimeApps.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,29 +1,27 @@
 #include "tools/ToolCommands.h"
 
-#include "editor/core/DocumentState.h"
+#include "document/core/DocumentState.h"
 #include "platform/DesktopOpener.h"
+#include "tools/AboutDialog.h"
+#include "tools/FileInfoDialog.h"
+#include "tools/PreviewDialog.h"
 #include "tools/ProductLinks.h"
-#include "tools/TAbout.h"
-#include "tools/TInfoFile.h"
-#include "tools/TViewW.h"
-#include "tools/TsError.h"
-#include "tools/core/CountOccurrences.h"
 #include "tools/core/FileFigures.h"
+#include "window/CommandIds.h"
 
 #include <QDir>
 #include <QLocale>
 
-ToolCommands::ToolCommands(const Workbench &workbench, const DocumentState &document)
-    : QObject(workbench.window), m_wb(workbench), m_document(document)
+ToolCommands::ToolCommands(const Workbench &workbench, const DocumentState &document, const ToolDialogs &dialogs)
+    : QObject(workbench.window), m_wb(workbench), m_document(document), m_dialogs(dialogs)
 {
-    workbench.bind("N10", this, &ToolCommands::showFileInfo);
-    workbench.bind("N28", this, &ToolCommands::checkCode);
-    workbench.bind("Wap1", this, &ToolCommands::showPreview);
-    workbench.bind("WML2", this, &ToolCommands::openWmlHelp);
-    workbench.bind("N94", this, &ToolCommands::openHomePage);
-    workbench.bind("N74", this, &ToolCommands::showAbout);
-    m_wb.forms->viewW->setDocumentSource([this] {
-        return TViewW::Document{m_document.text(), m_document.encoding()};
+    workbench.bind(CommandId::FileInfo, this, &ToolCommands::showFileInfo);
+    workbench.bind(CommandId::Preview, this, &ToolCommands::showPreview);
+    workbench.bind(CommandId::WmlHelp, this, &ToolCommands::openWmlHelp);
+    workbench.bind(CommandId::HomePage, this, &ToolCommands::openHomePage);
+    workbench.bind(CommandId::About, this, &ToolCommands::showAbout);
+    m_dialogs.preview->setDocumentSource([this] {
+        return PreviewDialog::Document{m_document.text(), m_document.encoding()};
     });
 }
 
@@ -33,21 +31,13 @@ void ToolCommands::showFileInfo()
     const FileFigures figures = FileFigures::of(
         {m_document.hasFile() ? m_document.currentFile() : QString(), m_document.writtenLength(), m_document.text()},
         QLocale::system().decimalPoint());
-    m_wb.forms->infoFile->setFigures(figures);
-    m_wb.forms->infoFile->exec();
-}
-
-// Counted in the editor's own buffer, without a copy of the text.
-void ToolCommands::checkCode()
-{
-    const QByteArrayView text = m_document.text();
-    m_wb.forms->sError->setCounts(CountOccurrences(">", text), CountOccurrences("<", text));
-    m_wb.forms->sError->exec();
+    m_dialogs.fileInfo->setFigures(figures);
+    m_dialogs.fileInfo->exec();
 }
 
 void ToolCommands::showPreview()
 {
-    m_wb.forms->viewW->exec();
+    m_dialogs.preview->exec();
 }
 
 void ToolCommands::openWmlHelp()
@@ -62,5 +52,5 @@ void ToolCommands::openHomePage()
 
 void ToolCommands::showAbout()
 {
-    m_wb.forms->about->exec();
+    m_dialogs.about->exec();
 }

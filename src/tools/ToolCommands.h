@@ -1,21 +1,30 @@
 #pragma once
 
-#include "editor/Workbench.h"
+#include "window/Workbench.h"
 
 #include <QObject>
 
+class AboutDialog;
 class DocumentState;
+class FileInfoDialog;
+class PreviewDialog;
 
-// Code check, preview, file information, help and About.
+// The dialogs of these commands, made once by the program.
+struct ToolDialogs {
+    PreviewDialog *preview = nullptr;
+    FileInfoDialog *fileInfo = nullptr;
+    AboutDialog *about = nullptr;
+};
+
+// Preview, file information, help and About.
 class ToolCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    ToolCommands(const Workbench &workbench, const DocumentState &document);
+    ToolCommands(const Workbench &workbench, const DocumentState &document, const ToolDialogs &dialogs);
 
     void showFileInfo();
-    void checkCode();
     void showPreview();
     void openWmlHelp();
     void openHomePage();
@@ -24,4 +33,5 @@ public:
 private:
     Workbench m_wb;
     const DocumentState &m_document;
+    ToolDialogs m_dialogs;
 };

@@ -1,8 +1,8 @@
 #include "DocumentWindow.h"
 
-#include "editor/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 #include "editor/Edit.h"
-#include "editor/core/Encoding.h"
+#include "text/core/Encoding.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ DocumentCommands *DocumentWindow::documents() const
 
 QString DocumentWindow::panel(int i) const
 {
-    return main.panel(i)->text();
+    return main.panel(StatusPanel(i))->text();
 }
 
 void DocumentWindow::run(const char *command)
@@ -70,32 +70,6 @@ void type(QWidget *widget, const QString &text)
 {
     for (const QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-QByteArray cp1251(const QString &text)
-{
-    return Encoding::utf8ToCp1251(text.toUtf8());
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(data);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace TestSupport

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "FileContents.h"
 #include "ScriptedPicker.h"
-
 #include "app/Composition.h"
-#include "editor/TMain.h"
+#include "window/MainWindow.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +17,7 @@ namespace TestSupport {
 // The main window with its dialogs; the open and save dialogs answer from lists.
 struct DocumentWindow {
     Composition program;
-    TMain &main = program.window();
+    MainWindow &main = program.window();
     ScriptedPicker *picker = nullptr;
 
     // `commandLineFile`: the file named on the command line.
@@ -36,11 +36,5 @@ struct DocumentWindow {
 
 // Types text as the user does, Cyrillic included.
 void type(QWidget *widget, const QString &text);
-// The text in Windows-1251.
-QByteArray cp1251(const QString &text);
-QByteArray bytes(std::initializer_list<int> values);
-void writeFile(const QString &path, const QByteArray &data);
-// The file's bytes, or "<missing>".
-QByteArray readFile(const QString &path);
 
 } // namespace TestSupport

@@ -1,7 +1,7 @@
 #include "app/core/SettingsFile.h"
 
-#include "app/core/IniText.h"
-#include "editor/core/PrivateFile.h"
+#include "platform/core/IniText.h"
+#include "text/core/PrivateFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markup/core/Alignment.h"
+#include "wml/core/Alignment.h"
 
 #include <QString>
 

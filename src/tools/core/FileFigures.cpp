@@ -1,7 +1,7 @@
 #include "tools/core/FileFigures.h"
 
-#include "editor/core/DocumentState.h"
-#include "editor/core/SizeFormat.h"
+#include "document/core/DocumentState.h"
+#include "text/core/SizeFormat.h"
 #include "tools/core/TagCount.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "tools/core/PreviewFile.h"
 
-#include "editor/core/PrivateFile.h"
-#include "editor/core/TextEncoder.h"
+#include "text/core/PrivateFile.h"
+#include "text/core/TextEncoder.h"
 
 #include <QDir>
 

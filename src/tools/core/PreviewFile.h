@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/core/TextEncoding.h"
+#include "text/core/TextEncoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,0 +1,402 @@
+#include "document/DocumentCommands.h"
+
+#include "document/DiskWatch.h"
+#include "document/Recovery.h"
+#include "document/StatusMonitor.h"
+#include "editor/Edit.h"
+#include "platform/DialogFilePicker.h"
+#include "platform/Messages.h"
+#include "text/core/Encoding.h"
+#include "text/core/TextFile.h"
+#include "window/CommandIds.h"
+#include "wml/core/Skeletons.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString folderCleared = QStringLiteral("clear");
+const QString folderReset = QStringLiteral("sbros");
+
+QString firstDroppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    const QList<QUrl> urls = mime->urls();
+    return urls.isEmpty() || !urls.first().isLocalFile() ? QString() : urls.first().toLocalFile();
+}
+
+} // namespace
+
+DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &commandLineFile)
+    : QObject(workbench.window), m_wb(workbench), m_commandLineFile(commandLineFile),
+      m_picker(std::make_unique<DialogFilePicker>())
+{
+    workbench.bind(CommandId::NewDocument, this, &DocumentCommands::newFile);
+    workbench.bind(CommandId::Open, this, &DocumentCommands::openFile);
+    workbench.bind(CommandId::Save, this, &DocumentCommands::saveFile);
+    workbench.bind(CommandId::SaveAs, this, &DocumentCommands::saveFileAs);
+    workbench.bind(CommandId::Exit, this, &DocumentCommands::exitProgram);
+    workbench.bind(CommandId::ToUtf8, this, &DocumentCommands::convertToUtf8);
+    workbench.bind(CommandId::ToAnsi, this, &DocumentCommands::convertToAnsi);
+
+    Edit *edit = workbench.editor;
+    m_state.setTextSource(
+        [edit] { return edit->utf8View(); },
+        // Only the range is made contiguous, so typing in the middle moves no more than it must.
+        [edit](qint64 position, qint64 length) { return edit->rangeView(position, length); },
+        [edit](qint64 position) { return edit->isFileByte(position); });
+    m_state.recount();
+    connect(edit, &Edit::textAboutToChange, this, &DocumentCommands::onEditorModified);
+    // Files dropped on the editor open as documents instead of being inserted as text.
+    edit->installEventFilter(this);
+    edit->viewport()->installEventFilter(this);
+    // The window's first showing, its closing and files dropped on it.
+    workbench.window->installEventFilter(this);
+
+    workbench.panel(StatusPanel::FileName)->setText(m_state.fileName());
+    m_status = new StatusMonitor(workbench, m_state, this);
+
+    m_disk = new DiskWatch(workbench.window, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
+    m_recovery = new Recovery(workbench.window, *edit, m_state,
+                              [window = workbench.window](const QString &text) { Messages::warning(window, text); });
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+void DocumentCommands::setFilePicker(std::unique_ptr<DocumentFilePicker> picker)
+{
+    m_picker = std::move(picker);
+}
+
+// Counted from the "before" notifications: they always come, while the editor
+// may hold back the ones after the change (see Edit).
+void DocumentCommands::onEditorModified(qint64 position, qint64 length, bool inserting)
+{
+    if (inserting)
+        m_state.textInserting(position, length);
+    else
+        m_state.textDeleting(position, length);
+}
+
+void DocumentCommands::setEncodingState(TextEncoding encoding)
+{
+    m_state.setEncoding(encoding);
+    m_wb.panel(StatusPanel::Encoding)->setText(m_state.encodingLabel());
+    m_wb.action(CommandId::ToUtf8)->setEnabled(encoding != TextEncoding::Utf8);
+    m_wb.action(CommandId::ToAnsi)->setEnabled(encoding != TextEncoding::Ansi);
+    // The same characters take a different number of bytes.
+    m_status->updateSize();
+}
+
+void DocumentCommands::detectEncoding(bool isUtf8Text)
+{
+    setEncodingState(isUtf8Text ? TextEncoding::Utf8 : TextEncoding::Ansi);
+}
+
+void DocumentCommands::setFile(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        m_state.clearFile();
+    else
+        m_state.setFile(path);
+    m_wb.panel(StatusPanel::FileName)->setText(m_state.fileName());
+}
+
+// The save prompt, when `ask`. False when the command must stop: "Отмена",
+// or "Да" and the document could not be saved.
+bool DocumentCommands::askToSave(bool ask)
+{
+    if (!ask)
+        return true;
+    switch (Messages::confirm(m_wb.window, QStringLiteral("Сохранить изменения в ") + m_state.fileName() + QStringLiteral(" ?"))) {
+    case Messages::Answer::Yes:
+        return saveDocument();
+    case Messages::Answer::No:
+        return true;
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// Save: a document without a file goes through Save As, and so does one
+// whose file another program changed, when the user would rather not overwrite it.
+bool DocumentCommands::saveDocument()
+{
+    if (!m_state.hasFile())
+        return saveAs();
+    switch (m_disk->confirmOverwrite()) {
+    case Messages::Answer::Yes:
+        return writeTo(m_state.currentFile());
+    case Messages::Answer::No:
+        return saveAs();
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// The file as another program left it; the document then matches its file.
+void DocumentCommands::reload()
+{
+    if (load(m_state.currentFile()))
+        m_wb.editor->markSaved();
+}
+
+bool DocumentCommands::saveAs()
+{
+    QString path = m_picker->saveFile(m_wb.window);
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".wml"), Qt::CaseInsensitive))
+        path += QLatin1String(".wml");
+    if (!writeTo(path))
+        return false;
+    setFile(path);
+    return true;
+}
+
+bool DocumentCommands::writeTo(const QString &path)
+{
+    if (m_state.encoding() == TextEncoding::Ansi && !Encoding::fitsCp1251(m_state.text())) {
+        const Messages::Answer answer = Messages::confirm(
+            m_wb.window, QStringLiteral("В тексте есть символы, которых нет в кодировке ANSI. "
+                                    "Перекодировать текст в UTF-8 перед сохранением? "
+                                    "При ответе \"Нет\" они будут записаны как \"?\"."));
+        if (answer == Messages::Answer::Cancel)
+            return false;
+        if (answer == Messages::Answer::Yes)
+            setEncodingState(TextEncoding::Utf8);
+    }
+    QString error;
+    FileIdentity written;
+    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), m_wb.editor->fileBytes(),
+                         &error, &written)) {
+        Messages::error(m_wb.window, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
+        return false;
+    }
+    m_wb.editor->markSaved();
+    m_disk->setFile(path, written);
+    return true;
+}
+
+// Reads a file into the editor. The text is built off to the side: a file
+// that cannot be read, wholly, changes nothing.
+std::optional<TextFile::ReadResult> DocumentCommands::readText(const QString &path, std::optional<TextEncoding> encoding)
+{
+    std::optional<Edit::Load> text;
+    TextFile::ReadResult result = TextFile::read(
+        path, [&](qsizetype size) { text.emplace(*m_wb.editor, size); },
+        [&](QByteArrayView piece) { return text->append(piece); }, encoding);
+    if (!result.ok) {
+        Messages::error(m_wb.window, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
+        return std::nullopt;
+    }
+    text->commit(result.fileBytes);
+    m_state.recount();
+    return result;
+}
+
+// Reads a file and makes it the document's.
+bool DocumentCommands::load(const QString &path)
+{
+    const std::optional<TextFile::ReadResult> result = readText(path);
+    if (!result)
+        return false;
+    setFile(path);
+    m_state.setLineBreak(result->lineBreak);
+    detectEncoding(result->encoding == TextEncoding::Utf8);
+    m_disk->setFile(path, result->identity);
+    return true;
+}
+
+// The text a crash left behind, as a modified document without a file in
+// the encoding it had; Save As proposes its old name. Without its notes the
+// encoding and line breaks are detected, as for any file.
+bool DocumentCommands::restore(const QString &textPath, const RecoveryFile::Info &info)
+{
+    const std::optional<TextFile::ReadResult> result = readText(textPath, info.stored);
+    if (!result)
+        return false;
+    setFile({});
+    m_disk->setFile({}, {});
+    m_state.setLineBreak(info.stored ? info.lineBreak : result->lineBreak);
+    if (info.stored)
+        setEncodingState(info.encoding);
+    else
+        detectEncoding(result->encoding == TextEncoding::Utf8);
+    m_picker->proposeSaveName(info.documentPath);
+    m_wb.editor->markUnsaved();
+    return true;
+}
+
+void DocumentCommands::newFile()
+{
+    const bool named = m_state.fileName() != DocumentState::unnamed;
+    if (!askToSave(named || m_wb.editor->isDocumentModified()))
+        return;
+    m_wb.editor->setWholeText(Skeletons::defaultDocument());
+    setFile({});
+    m_disk->setFile({}, {});
+    setEncodingState(TextEncoding::Ansi);
+    m_state.setFolderMarker(folderCleared);
+}
+
+void DocumentCommands::openFile()
+{
+    if (!askToSave(m_wb.editor->isDocumentModified()))
+        return;
+    const QString path = m_picker->openFile(m_wb.window);
+    if (path.isEmpty())
+        return;
+    if (load(path))
+        m_state.setFolderMarker(folderReset);
+}
+
+void DocumentCommands::saveFile()
+{
+    saveDocument();
+}
+
+void DocumentCommands::saveFileAs()
+{
+    saveAs();
+}
+
+void DocumentCommands::exitProgram()
+{
+    m_wb.window->close();
+}
+
+void DocumentCommands::convertToUtf8()
+{
+    // The characters stay; only how they will be written changes.
+    Edit *edit = m_wb.editor;
+    edit->setWholeUtf8(edit->wholeUtf8());
+    setEncodingState(TextEncoding::Utf8);
+}
+
+void DocumentCommands::convertToAnsi()
+{
+    Edit *edit = m_wb.editor;
+    edit->setWholeUtf8(Encoding::restrictToCp1251(m_state.text()));
+    setEncodingState(TextEncoding::Ansi);
+}
+
+void DocumentCommands::openCommandLineFile()
+{
+    if (!m_wb.action(CommandId::Association)->isChecked())
+        return;
+    const QString &argument = m_commandLineFile;
+    if (argument.isEmpty())
+        return;
+    const QString path = QFileInfo(argument).absoluteFilePath();
+    if (QFileInfo::exists(path)) {
+        load(path);
+        return;
+    }
+    // A file that does not exist yet: the start-up text under its name, so Save creates it.
+    setFile(path);
+    m_disk->setFile(path, {});
+}
+
+bool DocumentCommands::mayClose()
+{
+    return askToSave(m_wb.editor->isDocumentModified());
+}
+
+void DocumentCommands::dragEnter(QDragEnterEvent *event)
+{
+    if (!firstDroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void DocumentCommands::drop(QDropEvent *event)
+{
+    const QString path = firstDroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Prompts and messages come after the drop is over, not inside the drag and drop exchange.
+    QMetaObject::invokeMethod(this, [this, path] { openDropped(path); }, Qt::QueuedConnection);
+}
+
+void DocumentCommands::openDropped(const QString &path)
+{
+    // Only ".wml", exactly; anything else is refused before it is read.
+    if (!path.endsWith(QLatin1String(".wml"))) {
+        Messages::warning(m_wb.window, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
+        return;
+    }
+    if (!askToSave(m_wb.editor->isDocumentModified()))
+        return;
+    if (load(path))
+        m_state.setFolderMarker(folderReset);
+}
+
+bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_wb.window)
+        return windowEvent(event);
+    if (watched == m_wb.editor || watched == m_wb.editor->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (firstDroppedFile(drag->mimeData()).isEmpty())
+                break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *dropEvent = static_cast<QDropEvent *>(event);
+            if (firstDroppedFile(dropEvent->mimeData()).isEmpty())
+                break;
+            drop(dropEvent);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// True when the event is dealt with and the window must not see it.
+bool DocumentCommands::windowEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_shown) {
+            m_shown = true;
+            openCommandLineFile();
+            // Once the window is up: what a crash left behind.
+            QTimer::singleShot(0, this, [this] {
+                m_recovery->offer([this](const QString &path, const RecoveryFile::Info &info) { return restore(path, info); });
+            });
+        }
+        return false;
+    case QEvent::Close:
+        event->setAccepted(mayClose());
+        if (event->isAccepted())
+            m_recovery->discard();
+        return !event->isAccepted();
+    case QEvent::DragEnter:
+        dragEnter(static_cast<QDragEnterEvent *>(event));
+        return true;
+    case QEvent::Drop:
+        drop(static_cast<QDropEvent *>(event));
+        return true;
+    default:
+        return false;
+    }
+}

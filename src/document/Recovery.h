@@ -1,0 +1,64 @@
+#pragma once
+
+#include "document/core/RecoveryFile.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class DocumentState;
+class Edit;
+class QWidget;
+
+// Keeps the text of a document with unsaved changes in a recovery slot:
+// every 30 s while it has changed since the last writing, and when the
+// program is told to end (SIGTERM, SIGHUP). A save, or closing the window
+// normally, removes it. At the next start the window offers what a crash
+// left behind.
+//
+// Nothing is deleted that was not handed over: a text left behind goes only
+// on "Нет", or once the document it was restored into is saved or discarded.
+// Put off (Escape, or the program told to end while the question waits), it
+// is offered again at the next start, and moved aside before this copy keeps
+// a text of its own.
+class Recovery : public QObject
+{
+public:
+    // `report` tells the user, once, that texts cannot be kept.
+    Recovery(QWidget *window, Edit &edit, const DocumentState &state, std::function<void(const QString &)> report);
+    ~Recovery() override;
+
+    // 30 s unless the environment's TAVRENA_RECOVERY_INTERVAL_MS says otherwise.
+    void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
+    // What the timer does: writes the text when it changed since the last time.
+    void tick();
+    // The document was saved or closed: nothing to recover.
+    void discard();
+    // Called from the event loop after SIGTERM or SIGHUP: keeps the text and ends the program.
+    void onSignal(int number);
+    // Asks about each text left behind, until one is taken: "Да" hands it to
+    // `open` (false when it could not be read), "Нет" deletes it.
+    using Open = std::function<bool(const QString &textPath, const RecoveryFile::Info &)>;
+    void offer(const Open &open);
+    // The slot this copy writes to; empty when texts cannot be kept.
+    QString slot() const;
+
+private:
+    bool write(QString *error);
+
+    QWidget *m_window;
+    Edit &m_edit;
+    const DocumentState &m_state;
+    std::function<void(const QString &)> m_report;
+    QTimer m_timer;
+    std::unique_ptr<RecoveryFile::Lock> m_own;
+    QString m_claimError;  // why there is no slot
+    // What the slot held at start is this copy's to overwrite only once handed over.
+    bool m_ownsText = false;
+    // A text left behind in another slot, restored into the document.
+    std::unique_ptr<RecoveryFile::Lock> m_restored;
+    bool m_changed = false;  // since the last writing
+    bool m_reported = false;
+};

@@ -1,0 +1,132 @@
+#include "editing/EditCommands.h"
+
+#include "editor/Edit.h"
+#include "window/CommandIds.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+using CommandStates::LastHistoryCommand;
+
+EditCommands::EditCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
+{
+    workbench.bind(CommandId::Undo, this, &EditCommands::undo);
+    workbench.bind(CommandId::Redo, this, &EditCommands::redo);
+    workbench.bind(CommandId::Cut, this, &EditCommands::cut);
+    workbench.bind(CommandId::Copy, this, &EditCommands::copy);
+    workbench.bind(CommandId::Paste, this, &EditCommands::paste);
+    workbench.bind(CommandId::Delete, this, &EditCommands::deleteSelection);
+    workbench.bind(CommandId::ClearAll, this, &EditCommands::clearAll);
+    workbench.bind(CommandId::SelectAll, this, &EditCommands::selectAll);
+    workbench.bind(CommandId::ReadOnly, this, &EditCommands::toggleReadOnly);
+    workbench.bind(CommandId::WordWrap, this, &EditCommands::toggleWordWrap);
+
+    Edit *edit = workbench.editor;
+    connect(edit, &Edit::documentModifiedChanged, this, &EditCommands::updateCommandStates);
+    connect(edit, &Edit::caretMoved, this, &EditCommands::updateCommandStates);
+    connect(edit, &Edit::textChanged, this, &EditCommands::updateCommandStates);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::readClipboard);
+    readClipboard();
+}
+
+void EditCommands::undo()
+{
+    // A read-only editor keeps its text; the redo commands are offered all the same.
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->undo();
+    m_lastHistoryCommand = LastHistoryCommand::Undo;
+    updateCommandStates();
+}
+
+void EditCommands::redo()
+{
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->redo();
+    m_lastHistoryCommand = LastHistoryCommand::Redo;
+    updateCommandStates();
+}
+
+void EditCommands::cut()
+{
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->cut();
+}
+
+void EditCommands::copy()
+{
+    m_wb.editor->copy();
+}
+
+void EditCommands::paste()
+{
+    if (!m_wb.editor->isReadOnly())
+        m_wb.editor->paste();
+}
+
+void EditCommands::deleteSelection()
+{
+    Edit *edit = m_wb.editor;
+    if (!edit->isReadOnly() && edit->hasSelectedText())
+        edit->deleteSelection();
+}
+
+// Empties the document for good, even while read-only: no undo, no redo, no
+// bookmarks, not modified. The document keeps its name.
+void EditCommands::clearAll()
+{
+    Edit *edit = m_wb.editor;
+    edit->setWholeText(QString());
+    edit->markerDeleteAll();
+    edit->markSaved();
+}
+
+void EditCommands::selectAll()
+{
+    m_wb.editor->selectAll();
+}
+
+void EditCommands::toggleReadOnly()
+{
+    // The action has flipped its own check mark; its popup twin follows it.
+    m_wb.editor->setReadOnly(m_wb.action(CommandId::ReadOnly)->isChecked());
+}
+
+// Checked takes the horizontal scroll bar away; lines are never wrapped either way.
+void EditCommands::toggleWordWrap()
+{
+    const bool horizontal = !m_wb.action(CommandId::WordWrap)->isChecked();
+    m_wb.editor->setHorizontalScrollBarShown(horizontal);
+}
+
+void EditCommands::readClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    m_clipboardHasText = data && data->hasText();
+    updateCommandStates();
+}
+
+void EditCommands::updateCommandStates()
+{
+    const Edit *edit = m_wb.editor;
+    const CommandStates::Enabled states = CommandStates::enabled({
+        .modified = edit->isDocumentModified(),
+        .lastHistoryCommand = m_lastHistoryCommand,
+        .hasSelection = edit->hasSelectedText(),
+        .clipboardHasText = m_clipboardHasText,
+        .textEmpty = edit->length() == 0,
+    });
+    // Toolbar buttons and popup items follow their menu twins.
+    enable({CommandId::Undo}, states.undo);
+    enable({CommandId::Redo}, states.redo);
+    enable({CommandId::Cut, CommandId::Copy}, states.cutCopy);
+    enable({CommandId::Delete}, states.remove);
+    enable({CommandId::Paste}, states.paste);
+    enable({CommandId::ClearAll, CommandId::SelectAll}, states.clearAndSelectAll);
+}
+
+void EditCommands::enable(std::initializer_list<const char *> names, bool enabled) const
+{
+    for (const char *name : names)
+        m_wb.action(name)->setEnabled(enabled);
+}

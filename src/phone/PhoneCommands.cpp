@@ -1,0 +1,53 @@
+#include "phone/PhoneCommands.h"
+
+#include "phone/PhoneWindow.h"
+#include "window/CommandIds.h"
+
+namespace {
+
+constexpr int kQuietMs = 400;
+
+} // namespace
+
+PhoneCommands::PhoneCommands(const Workbench &workbench, PhoneDocument document)
+    : QObject(workbench.window), m_wb(workbench), m_document(std::move(document))
+{
+    workbench.bind(CommandId::PhoneEmulator, this, &PhoneCommands::showPhoneEmulator);
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(kQuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &PhoneCommands::followDocument);
+}
+
+void PhoneCommands::showPhoneEmulator()
+{
+    if (!m_window)
+        m_window = new PhoneWindow(m_wb.window);
+    if (!m_window->isVisible()) {
+        m_path = m_document.path();
+        m_window->startDeck(m_document.text(), m_path);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void PhoneCommands::documentChanged()
+{
+    if (m_window && m_window->isVisible())
+        m_quiet.start();
+}
+
+// Another file opened in the meantime starts over; the same one keeps its card.
+void PhoneCommands::followDocument()
+{
+    m_quiet.stop();
+    if (!m_window || !m_window->isVisible())
+        return;
+    const QString path = m_document.path();
+    if (path != m_path) {
+        m_path = path;
+        m_window->startDeck(m_document.text(), path);
+    } else {
+        m_window->reloadDeck(m_document.text());
+    }
+}

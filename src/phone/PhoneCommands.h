@@ -1,0 +1,41 @@
+#pragma once
+
+#include "window/Workbench.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class PhoneWindow;
+
+// What the phone reads of the document being edited.
+struct PhoneDocument {
+    std::function<QString()> text;
+    std::function<QString()> path;  // its file, empty while it has none
+};
+
+// "Эмулятор телефона": opens the phone on the document's deck and, while it
+// shows, runs the deck again shortly after the user stops typing.
+class PhoneCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    PhoneCommands(const Workbench &workbench, PhoneDocument document);
+
+    void showPhoneEmulator();
+    // The document's text changed.
+    void documentChanged();
+    PhoneWindow *window() const { return m_window; }
+    // The pause after typing, before the phone follows.
+    const QTimer &quietTimer() const { return m_quiet; }
+    void followDocument();
+
+private:
+    Workbench m_wb;
+    PhoneDocument m_document;
+    PhoneWindow *m_window = nullptr;
+    QString m_path;  // the file the phone's deck came from
+    QTimer m_quiet;
+};

@@ -1,0 +1,289 @@
+#include "phone/core/AgentState.h"
+
+#include "phone/core/Address.h"
+#include "phone/core/NoticeScreens.h"
+#include "text/core/TextFile.h"
+
+namespace phone {
+
+namespace {
+
+// Tasks that events start in a row before the phone stops following them:
+// two cards that send the user to each other on entry would never settle.
+constexpr int kMostEventTasks = 32;
+
+} // namespace
+
+std::optional<QString> readFromDisk(const QString &path)
+{
+    QByteArray text;
+    const TextFile::ReadResult read = TextFile::read(
+        path, [&](qsizetype size) { text.reserve(size); },
+        [&](QByteArrayView piece) {
+            text.append(piece);
+            return true;
+        });
+    if (!read.ok)
+        return std::nullopt;
+    return QString::fromUtf8(text);
+}
+
+int taskChild(const Deck &deck, int node)
+{
+    for (int c = deck.node(node).first; c >= 0; c = deck.node(c).next) {
+        const std::string_view name = deck.node(c).name;
+        if (name == "go" || name == "prev" || name == "refresh" || name == "noop")
+            return c;
+    }
+    return -1;
+}
+
+Task handlerOn(const DeckPtr &deck, int owner, std::string_view type)
+{
+    if (owner < 0)
+        return {};
+    const QString href = deck->attribute(owner, type);
+    if (!href.isNull())
+        return {deck, -1, href};
+    for (int c = deck->node(owner).first; c >= 0; c = deck->node(c).next) {
+        if (deck->is(c, "onevent") && deck->attribute(c, "type") == QLatin1String(type.data(), qsizetype(type.size())))
+            return {deck, taskChild(*deck, c), {}};
+    }
+    return {};
+}
+
+Assignments PhoneAgent::State::evaluate(const Deck &deck, int task, std::string_view element) const
+{
+    Assignments out;
+    if (task < 0)
+        return out;
+    for (int c = deck.node(task).first; c >= 0; c = deck.node(c).next) {
+        if (deck.is(c, element))
+            out.append({substitute(deck.attribute(c, "name"), variables),
+                        substitute(deck.attribute(c, "value"), variables)});
+    }
+    return out;
+}
+
+void PhoneAgent::State::assign(const Assignments &assignments)
+{
+    for (const auto &[name, value] : assignments) {
+        if (isVariableName(name))
+            variables.insert(name, value);
+    }
+}
+
+void PhoneAgent::State::run(const Task &task)
+{
+    if (!task.some())
+        return;
+    if (task.node < 0)
+        return go(task.deck, -1, task.href);
+    const Deck &deck = *task.deck;
+    const std::string_view name = deck.node(task.node).name;
+    if (name == "go")
+        go(task.deck, task.node, deck.attribute(task.node, "href"));
+    else if (name == "prev")
+        prev(evaluate(deck, task.node, "setvar"));
+    else if (name == "refresh")
+        refresh(evaluate(deck, task.node, "setvar"));
+}
+
+// The request a go to the network would send: GET carries the fields in its query.
+Request PhoneAgent::State::request(const Deck &deck, int node, const QString &url) const
+{
+    Request request;
+    const bool post = node >= 0 && deck.attribute(node, "method").toLower() == u"post";
+    request.method = post ? QStringLiteral("POST") : QStringLiteral("GET");
+    request.address = url;
+    request.fields = evaluate(deck, node, "postfield");
+    if (!post && !request.fields.isEmpty()) {
+        QStringList query;
+        for (const auto &[name, value] : request.fields)
+            query << urlEscape(name) + u'=' + urlEscape(value);
+        request.address += (url.contains(u'?') ? u'&' : u'?') + query.join(u'&');
+    }
+    return request;
+}
+
+// The deck an address on `from` leads to, or nothing once a notice says why there is none.
+DeckPtr PhoneAgent::State::deckAt(const Address &address, const QString &href, const DeckPtr &from)
+{
+    if (address.kind == Address::Kind::SameDeck)
+        return from;
+    if (address.kind == Address::Kind::Unresolved) {
+        showNotice(problemScreen(QStringLiteral("Адрес «%1» не найти: колода ещё не сохранена в файл").arg(href), 0));
+        return {};
+    }
+    if (samePath(address.path, path))
+        return deck;  // the edited deck, as it is in the editor
+    const std::optional<QString> text = reader(address.path);
+    if (!text) {
+        showNotice(problemScreen(QStringLiteral("Не удалось прочитать колоду %1").arg(address.path), 0));
+        return {};
+    }
+    DeckPtr target = Deck::read(text->toUtf8(), address.path);
+    if (target->broken()) {
+        showNotice(problemScreen(target->problem().message, target->problem().line, address.path));
+        return {};
+    }
+    return target;
+}
+
+void PhoneAgent::State::go(const DeckPtr &from, int node, const QString &href)
+{
+    const Assignments assignments = evaluate(*from, node, "setvar");
+    const QString url = substitute(href, variables, Context::Address);
+    const Address address = resolveAddress(from->path(), url);
+    if (address.kind == Address::Kind::Network)
+        return showNotice(noNetworkScreen(request(*from, node, address.url)));
+    const DeckPtr target = deckAt(address, url, from);
+    if (!target)
+        return;
+    if (target->cards().empty())
+        return showNotice(problemScreen(QStringLiteral("В колоде нет ни одной карточки"), 0, target->path()));
+    const int card = address.fragment.isEmpty() ? 0 : target->cardIndex(address.fragment);
+    if (card < 0)
+        return showNotice(problemScreen(QStringLiteral("В колоде нет карточки «%1»").arg(address.fragment), 0));
+    leaveCard();
+    history.push_back({target, card});
+    if (target->attribute(here().node(), "newcontext") == u"true") {
+        variables.clear();
+        history.erase(history.begin(), history.end() - 1);
+    }
+    assign(assignments);
+    enter("onenterforward");
+}
+
+void PhoneAgent::State::prev(const Assignments &assignments)
+{
+    if (history.size() < 2)
+        return;
+    leaveCard();
+    history.pop_back();
+    assign(assignments);
+    enter("onenterbackward");
+}
+
+void PhoneAgent::State::refresh(const Assignments &assignments)
+{
+    assign(assignments);
+    picks.clear();  // the fields show the variables as they are now
+    leaveCard();
+    startTimer();
+    draw(true);
+}
+
+// Runs the card's entry event; a card that stays is drawn and its timer started.
+void PhoneAgent::State::enter(std::string_view event)
+{
+    ++moves;
+    picks.clear();
+    timerLeft = -1;
+    noticeShown = false;
+    const Task task = cardHandler(event);
+    if (task.some() && eventTasks < kMostEventTasks) {
+        ++eventTasks;
+        const int before = moves;
+        run(task);
+        const bool redrawn = task.node >= 0 && task.deck->is(task.node, "refresh");
+        if (moves != before || redrawn)
+            return;
+    }
+    startTimer();
+    draw(false);
+}
+
+Task PhoneAgent::State::cardHandler(std::string_view type) const
+{
+    Task task = handlerOn(here().deck, here().node(), type);
+    return task.some() ? task : handlerOn(here().deck, here().deck->templateNode(), type);
+}
+
+// A named timer keeps what was left of it in its variable.
+void PhoneAgent::State::leaveCard()
+{
+    const int timer = timerNode();
+    if (timerLeft >= 0 && timer >= 0) {
+        const QString name = substitute(here().deck->attribute(timer, "name"), variables);
+        if (isVariableName(name))
+            variables.insert(name, QString::number(timerLeft));
+    }
+    timerLeft = -1;
+}
+
+void PhoneAgent::State::startTimer()
+{
+    timerLeft = -1;
+    const int timer = timerNode();
+    if (timer < 0)
+        return;
+    const Deck &deck = *here().deck;
+    const QString name = substitute(deck.attribute(timer, "name"), variables);
+    QString value = isVariableName(name) ? variables.value(name) : QString();
+    if (value.isEmpty()) {
+        value = substitute(deck.attribute(timer, "value"), variables);
+        if (isVariableName(name))
+            variables.insert(name, value);
+    }
+    const int tenths = value.trimmed().toInt();
+    timerLeft = tenths > 0 ? tenths : -1;
+}
+
+void PhoneAgent::State::draw(bool keepFocus)
+{
+    const int focused = view.screen.focused;
+    view = drawCard(*here().deck, here().card, variables, picks);
+    Screen &screen = view.screen;
+    if (keepFocus && focused >= 0 && focused < screen.focusables.size())
+        screen.focused = focused;
+    screen.canGoBack = history.size() > 1;
+    screen.timerTenths = timerLeft;
+}
+
+void PhoneAgent::State::showNotice(Screen screen)
+{
+    addBackKey(screen);
+    notice = std::move(screen);
+    noticeShown = true;
+}
+
+bool PhoneAgent::State::readable(const Deck &given)
+{
+    broken = given.broken() || given.cards().empty();
+    if (!broken)
+        return true;
+    view = {};
+    view.screen = given.broken() ? problemScreen(given.problem().message, given.problem().line) : emptyScreen();
+    noticeShown = false;
+    return false;
+}
+
+// Puts the edited deck's new text in place of the old in the history: each
+// card found again by its id (by its place without one), the rest dropped.
+// Whether the current card is still there.
+bool PhoneAgent::State::replaceDeck(const DeckPtr &fresh)
+{
+    const DeckPtr old = deck;
+    const std::size_t current = history.size();
+    std::vector<Place> kept;
+    bool currentKept = false;
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        Place place = history[i];
+        if (place.deck == old) {
+            const QString id = old->cardId(place.card);
+            const bool there = place.card < int(fresh->cards().size());
+            place.card = id.isEmpty() ? (there ? place.card : -1) : fresh->cardIndex(id);
+            place.deck = fresh;
+        }
+        if (place.card < 0)
+            continue;
+        kept.push_back(place);
+        currentKept = i + 1 == current;
+    }
+    deck = fresh;
+    history = std::move(kept);
+    return currentKept;
+}
+
+} // namespace phone

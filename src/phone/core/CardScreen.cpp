@@ -1,0 +1,382 @@
+#include "phone/core/CardScreen.h"
+
+#include "phone/core/Address.h"
+#include "phone/core/PhoneAgent.h"
+
+#include <QFileInfo>
+
+namespace phone {
+
+namespace {
+
+// Deeper markup is not drawn: a phone's screen has no room for it, and
+// the bound keeps the walk's recursion small.
+constexpr int kDeepest = 64;
+
+bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+unsigned styleOf(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, Style> kStyles[] = {
+        {"b", Bold},  {"i", Italic}, {"u", Underline},    {"big", Big},
+        {"small", Small}, {"em", Emphasis}, {"strong", Strong},
+    };
+    for (const auto &[tag, style] : kStyles) {
+        if (tag == name)
+            return style;
+    }
+    return Plain;
+}
+
+Align alignOf(const QString &value)
+{
+    if (value == u"center")
+        return Align::Center;
+    return value == u"right" ? Align::Right : Align::Left;
+}
+
+class CardDrawer
+{
+public:
+    CardDrawer(const Deck &deck, Variables &variables, Picks &picks, CardView &view)
+        : m_deck(deck), m_vars(variables), m_picks(picks), m_view(view), m_screen(view.screen)
+    {
+    }
+
+    void draw(int card)
+    {
+        m_screen.state = Screen::State::Card;
+        m_screen.title = attribute(card, "title");
+        walk(card, 0);
+        flush(false);
+        m_screen.focused = m_screen.focusables.isEmpty() ? -1 : 0;
+        addKeys();
+    }
+
+private:
+    QString attribute(int node, std::string_view name) const
+    {
+        return substitute(m_deck.attribute(node, name), m_vars);
+    }
+
+    void walk(int node, int depth)
+    {
+        if (depth > kDeepest)
+            return;
+        for (int c = m_deck.node(node).first; c >= 0; c = m_deck.node(c).next) {
+            if (m_deck.node(c).name.empty())
+                addText(substitute(m_deck.text(c), m_vars));
+            else
+                element(c, depth + 1);
+        }
+    }
+
+    void element(int node, int depth)
+    {
+        const std::string_view name = m_deck.node(node).name;
+        if (const unsigned style = styleOf(name)) {
+            const unsigned outer = m_style;
+            m_style |= style;
+            walk(node, depth);
+            m_style = outer;
+        } else if (name == "p") {
+            paragraph(node, depth);
+        } else if (name == "br") {
+            flush(true);
+        } else if (name == "a" || name == "anchor") {
+            link(node, depth);
+        } else if (name == "img") {
+            image(node);
+        } else if (name == "input") {
+            input(node);
+        } else if (name == "select") {
+            select(node);
+        } else if (name == "table") {
+            table(node, depth);
+        } else if (name == "pre") {
+            flush(false);
+            m_pre = true;
+            walk(node, depth);
+            m_pre = false;
+            flush(false);
+        } else if (name == "do") {
+            m_cardKeys.push_back(node);
+        } else if (name == "fieldset") {
+            flush(false);
+            walk(node, depth);
+            flush(false);
+        } else if (!isHidden(name)) {
+            walk(node, depth);  // unknown markup: its text still shows
+        }
+    }
+
+    static bool isHidden(std::string_view name)
+    {
+        for (std::string_view hidden : {"onevent", "timer", "go", "prev", "refresh", "noop", "setvar", "postfield",
+                                        "head", "template", "card", "option", "optgroup"}) {
+            if (hidden == name)
+                return true;
+        }
+        return false;
+    }
+
+    void paragraph(int node, int depth)
+    {
+        flush(false);
+        m_align = alignOf(m_deck.attribute(node, "align"));
+        walk(node, depth);
+        flush(false);
+        m_align = Align::Left;
+    }
+
+    int addFocusable(Focusable f, int node)
+    {
+        f.line = int(m_screen.lines.size());
+        m_screen.focusables.append(f);
+        m_view.focusNodes.push_back(node);
+        return int(m_screen.focusables.size()) - 1;
+    }
+
+    void link(int node, int depth)
+    {
+        const int outer = m_link;
+        m_link = addFocusable({}, node);
+        m_linkDrawn = false;
+        walk(node, depth);
+        if (!m_linkDrawn) {  // a link with no words still needs something to select
+            QString words = attribute(node, "title");
+            addRun(words.isEmpty() ? m_deck.attribute(node, "href") : words);
+        }
+        m_link = outer;
+    }
+
+    void image(int node)
+    {
+        Item item;
+        item.kind = Item::Kind::Image;
+        item.text = attribute(node, "alt");
+        const Address where = resolveAddress(m_deck.path(), substitute(m_deck.attribute(node, "src"), m_vars, Context::Address));
+        if (where.kind == Address::Kind::File || where.kind == Address::Kind::SameDeck) {
+            if (!where.path.isEmpty() && QFileInfo(where.path).isFile())
+                item.imagePath = where.path;
+        }
+        addItem(item);
+    }
+
+    void input(int node)
+    {
+        Focusable f;
+        f.kind = Focusable::Kind::Input;
+        f.title = attribute(node, "title");
+        f.name = attribute(node, "name");
+        f.format = attribute(node, "format");
+        f.value = inputValue(m_deck, node, m_vars);
+        f.maxLength = qMax(0, attribute(node, "maxlength").toInt());
+        f.password = attribute(node, "type") == u"password";
+        const QString emptyOk = attribute(node, "emptyok");
+        f.emptyOk = emptyOk.isEmpty() ? formatAccepts(f.format, QString()) : emptyOk == u"true";
+        Item item;
+        item.kind = Item::Kind::Input;
+        item.text = f.password ? QString(f.value.size(), u'*') : f.value;
+        item.focus = addFocusable(f, node);
+        addItem(item);
+    }
+
+    void select(int node)
+    {
+        Focusable f;
+        f.kind = Focusable::Kind::Select;
+        f.title = attribute(node, "title");
+        f.name = attribute(node, "name");
+        f.multiple = attribute(node, "multiple") == u"true";
+        for (int option : selectOptions(m_deck, node))
+            f.options.append(optionText(m_deck, option, m_vars));
+        f.chosen = chosenOptions(m_deck, node, m_vars, m_picks);
+        QStringList shown;
+        for (int i : f.chosen)
+            shown << f.options.value(i);
+        Item item;
+        item.kind = Item::Kind::Select;
+        item.text = shown.join(QStringLiteral(", "));
+        item.focus = addFocusable(f, node);
+        addItem(item);
+    }
+
+    void table(int node, int depth)
+    {
+        flush(false);
+        const int columns = attribute(node, "columns").toInt();
+        for (int row = m_deck.node(node).first; row >= 0; row = m_deck.node(row).next) {
+            if (!m_deck.is(row, "tr"))
+                continue;
+            int cell = 0;
+            for (int td = m_deck.node(row).first; td >= 0; td = m_deck.node(td).next) {
+                if (!m_deck.is(td, "td"))
+                    continue;
+                m_cell = cell++;
+                m_space = false;
+                walk(td, depth + 1);
+            }
+            m_cell = -1;
+            m_line.tableRow = true;
+            m_line.columns = qMax(columns, cell);
+            flush(true);
+        }
+    }
+
+    void addText(const QString &text)
+    {
+        if (m_pre)
+            return addPreformatted(text);
+        QString run;
+        for (QChar c : text) {
+            if (isSpace(c)) {
+                m_space = true;
+                continue;
+            }
+            if (m_space && run.isEmpty())
+                spaceBefore();
+            else if (m_space)
+                run += u' ';
+            m_space = false;
+            run += c;
+        }
+        if (run.isEmpty())
+            return;
+        const bool trailing = m_space;  // belongs after this run, not before it
+        m_space = false;
+        addRun(run);
+        m_space = trailing;
+    }
+
+    // A space between what the line holds and what comes: on the earlier
+    // text when it is plain text, so that no link or style runs under it.
+    void spaceBefore()
+    {
+        m_space = false;
+        if (m_line.items.isEmpty())
+            return;
+        Item &last = m_line.items.last();
+        if (last.kind == Item::Kind::Text && last.cell == m_cell)
+            last.text += u' ';
+        else
+            m_line.items.append(Item{Item::Kind::Text, QStringLiteral(" "), Plain, -1, {}, m_cell});
+    }
+
+    void addPreformatted(const QString &text)
+    {
+        const QStringList lines = QString(text).remove(u'\r').split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                flush(true);
+            if (!lines[i].isEmpty())
+                addRun(lines[i]);
+        }
+    }
+
+    void addRun(const QString &run)
+    {
+        Item item;
+        item.kind = m_link >= 0 ? Item::Kind::Link : Item::Kind::Text;
+        item.text = run;
+        if (!m_line.items.isEmpty()) {
+            Item &last = m_line.items.last();
+            if (last.kind == item.kind && last.style == m_style && last.focus == m_link && last.cell == m_cell) {
+                last.text += run;
+                return;
+            }
+        }
+        addItem(item);
+    }
+
+    void addItem(Item item)
+    {
+        if (m_space)
+            spaceBefore();
+        item.style = m_style;
+        item.cell = m_cell;
+        if (item.focus < 0)
+            item.focus = m_link;
+        m_linkDrawn = m_linkDrawn || m_link >= 0;
+        m_line.items.append(item);
+    }
+
+    void flush(bool keepEmpty)
+    {
+        if (keepEmpty || !m_line.items.isEmpty()) {
+            m_line.align = m_line.tableRow ? Align::Left : m_align;
+            m_screen.lines.append(m_line);
+        }
+        m_line = Line{};
+        m_space = false;
+    }
+
+    void addKeys()
+    {
+        QStringList names;
+        for (int node : m_cardKeys)
+            names << keyName(node);
+        const int tmpl = m_deck.templateNode();
+        std::vector<int> keys = m_cardKeys;
+        if (tmpl >= 0) {
+            for (int c = m_deck.node(tmpl).first; c >= 0; c = m_deck.node(c).next) {
+                if (m_deck.is(c, "do") && !names.contains(keyName(c)))
+                    keys.push_back(c);
+            }
+        }
+        for (int node : keys) {
+            if (m_deck.child(node, "noop") >= 0)
+                continue;  // a key that does nothing is not shown (and hides the template's)
+            SoftKey key;
+            key.type = attribute(node, "type");
+            key.label = attribute(node, "label");
+            if (key.label.isEmpty())
+                key.label = defaultKeyLabel(key.type);
+            key.fromTemplate = m_deck.node(node).parent == tmpl;
+            m_screen.softKeys.append(key);
+            m_view.keyNodes.push_back(node);
+        }
+    }
+
+    QString keyName(int node) const
+    {
+        const QString name = attribute(node, "name");
+        return name.isEmpty() ? attribute(node, "type") : name;
+    }
+
+    const Deck &m_deck;
+    Variables &m_vars;
+    Picks &m_picks;
+    CardView &m_view;
+    Screen &m_screen;
+    Line m_line;
+    std::vector<int> m_cardKeys;
+    unsigned m_style = Plain;
+    Align m_align = Align::Left;
+    int m_link = -1;
+    int m_cell = -1;
+    bool m_pre = false;
+    bool m_space = false;
+    bool m_linkDrawn = false;
+};
+
+} // namespace
+
+CardView drawCard(const Deck &deck, int card, Variables &variables, Picks &picks)
+{
+    CardView view;
+    CardDrawer(deck, variables, picks, view).draw(deck.cards()[std::size_t(card)]);
+    return view;
+}
+
+QString defaultKeyLabel(const QString &type)
+{
+    static const QHash<QString, QString> kLabels{
+        {QStringLiteral("accept"), QStringLiteral("ОК")},       {QStringLiteral("prev"), QStringLiteral("Назад")},
+        {QStringLiteral("help"), QStringLiteral("Справка")},    {QStringLiteral("reset"), QStringLiteral("Сброс")},
+        {QStringLiteral("options"), QStringLiteral("Функции")}, {QStringLiteral("delete"), QStringLiteral("Удалить")},
+    };
+    return kLabels.value(type, type);
+}
+
+} // namespace phone

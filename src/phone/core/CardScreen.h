@@ -1,0 +1,24 @@
+#pragma once
+
+#include "phone/core/CardFields.h"
+#include "phone/core/PhoneScreen.h"
+
+#include <vector>
+
+namespace phone {
+
+// A card drawn, with the elements behind what the user can act on.
+struct CardView {
+    Screen screen;
+    std::vector<int> focusNodes;  // per focusable: its a, anchor, input or select
+    std::vector<int> keyNodes;    // per soft key: its do
+};
+
+// Draws card number `card` of the deck with the template's keys merged in.
+// Inputs and selects initialise their variables as the phone does on entry.
+CardView drawCard(const Deck &deck, int card, Variables &variables, Picks &picks);
+
+// The label a phone gives a key of that type when the do has none.
+QString defaultKeyLabel(const QString &type);
+
+} // namespace phone

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "phone/core/PhoneScreen.h"
+
+// The screens that are not cards: a problem in a deck, and a request that
+// would go to the network.
+namespace phone {
+
+// `line` 0 when the problem has no place in a deck; `file` empty for the
+// deck being edited.
+Screen problemScreen(const QString &message, int line, const QString &file = {});
+Screen noNetworkScreen(const Request &request);
+// A deck without a single card.
+Screen emptyScreen();
+
+// Adds the back key that leaves such a screen for the card under it.
+void addBackKey(Screen &screen);
+
+} // namespace phone

@@ -1,0 +1,38 @@
+#include "print/PrintCommands.h"
+
+#include "editor/Edit.h"
+#include "platform/Messages.h"
+#include "platform/PrinterChooser.h"
+#include "print/DocumentPrinter.h"
+#include "window/CommandIds.h"
+
+#include <QPrinter>
+
+PrintCommands::PrintCommands(const Workbench &workbench, std::function<QString()> documentFile)
+    : QObject(workbench.window),
+      m_wb(workbench),
+      m_documentFile(std::move(documentFile)),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      m_chooser(std::make_unique<DialogPrinterChooser>())
+{
+    workbench.bind(CommandId::Print, this, &PrintCommands::printDocument);
+}
+
+PrintCommands::~PrintCommands() = default;
+
+void PrintCommands::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser)
+{
+    m_chooser = std::move(chooser);
+}
+
+void PrintCommands::printDocument()
+{
+    if (!m_chooser->choose(*m_printer, m_wb.window))
+        return;
+    Edit *edit = m_wb.editor;
+    // The editor draws its text in its lexer's font, the same for every style.
+    const QFont font = edit->textFont();
+    const QString text = QString::fromUtf8(edit->wholeUtf8());
+    if (!DocumentPrinter::print(*m_printer, text, font, DocumentPrinter::jobName(m_documentFile())))
+        Messages::error(m_wb.window, QStringLiteral("Printing failed"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "window/Workbench.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class PrinterChooser;
+class QPrinter;
+
+// Printing the document: the whole text, as stored, in the editor's font.
+class PrintCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `documentFile` gives the document's file or name, for the job's name.
+    PrintCommands(const Workbench &workbench, std::function<QString()> documentFile);
+    ~PrintCommands() override;
+
+    void printDocument();
+
+    // The printer kept between jobs, so a cancelled dialog leaves the last choice.
+    QPrinter &printer() const { return *m_printer; }
+    // Replaces the print dialog (tests choose a PDF file this way).
+    void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
+
+private:
+    Workbench m_wb;
+    std::function<QString()> m_documentFile;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PrinterChooser> m_chooser;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QStatusBar>
+
+class QLabel;
+
+// The status panels from left to right.
+enum class StatusPanel { Caret, KeyboardLayout, Encoding, Size, FileName };
+
+// The five status panels, StatusBar0 to StatusBar4, at their designed places:
+// fixed widths from the left, neighbours sharing a border, and the file-name
+// panel taking the rest of the width, never more.
+class StatusPanels : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit StatusPanels(QWidget *parent = nullptr);
+
+    static constexpr int count = 5;
+    QLabel *panel(int index) const { return m_panels.value(index); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<QLabel *> m_panels;
+};
