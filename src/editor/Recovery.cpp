@@ -2,10 +2,10 @@
 
 #include "editor/Edit.h"
 #include "editor/core/DocumentState.h"
+#include "editor/core/FileNames.h"
 #include "platform/Messages.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -153,7 +153,7 @@ void Recovery::offer(const Open &open)
         if (!lock && m_ownsText)
             continue;
         const RecoveryFile::Info info = RecoveryFile::info(slot);
-        const QString name = info.documentPath.isEmpty() ? DocumentState::unnamed : QFileInfo(info.documentPath).fileName();
+        const QString name = info.documentPath.isEmpty() ? DocumentState::unnamed : FileNames::shownName(info.documentPath);
         const QString question = QStringLiteral("Восстановить несохранённый текст документа \"%1\"?").arg(name);
         switch (Messages::askOrLater(m_window, question)) {
         case Messages::Answer::Yes:

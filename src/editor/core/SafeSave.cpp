@@ -57,19 +57,6 @@ void check(bool ok)
         throw Failure{errno};
 }
 
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes = bytes.sliced(done);
-    }
-    return true;
-}
-
 // Writes the produced contents to `fd`; the byte count.
 qint64 produceInto(int fd, const Producer &produce)
 {
@@ -322,6 +309,19 @@ bool write(const QString &path, const Producer &produce, QString *error, FileIde
     }
     if (identity)
         *identity = FileIdentity::of(FileNames::fromNative(target));
+    return true;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes = bytes.sliced(done);
+    }
     return true;
 }
 

@@ -39,6 +39,10 @@ bool write(const QString &path, const Producer &produce, QString *error, FileIde
 // the user's to write: another name may do.
 bool deniedHere(int errorNumber);
 
+// Writes all of `bytes` to a descriptor, going on after interruptions; false
+// on an error (errno tells which).
+bool writeAll(int fd, QByteArrayView bytes);
+
 // Who saves: the user and the groups the system checks rights against.
 struct Caller {
     uid_t uid = 0;
