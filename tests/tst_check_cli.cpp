@@ -8,8 +8,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,10 +35,15 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void jsonReport();
+    void nameNotUtf8CheckedAsItself();
+    void controlCharactersEscapedInText();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
     Outcome check(const QStringList &arguments);
+    // Through the shell, so a name may be bytes that are not UTF-8 (`$0` is the program).
+    Outcome checkInShell(const QString &command);
+    Outcome run(const QString &program, const QStringList &arguments);
 
     QTemporaryDir m_dir;
     QString m_valid;
@@ -66,13 +75,23 @@ QString TestCheckCli::write(const QString &name, const QByteArray &bytes)
 
 Outcome TestCheckCli::check(const QStringList &arguments)
 {
+    return run(QStringLiteral(TAVRENA_BINARY), QStringList{QStringLiteral("--check")} + arguments);
+}
+
+Outcome TestCheckCli::checkInShell(const QString &command)
+{
+    return run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, QStringLiteral(TAVRENA_BINARY)});
+}
+
+Outcome TestCheckCli::run(const QString &program, const QStringList &arguments)
+{
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir.path());
-    process.start(QStringLiteral(TAVRENA_BINARY), QStringList{QStringLiteral("--check")} + arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -140,6 +159,56 @@ void TestCheckCli::jsonReport()
     QCOMPARE(first.value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
     QCOMPARE(first.value(QStringLiteral("kind")).toString(), QStringLiteral("unknown-entity"));
     QVERIFY(files[1].toObject().value(QStringLiteral("deckBytes")).toInt() > 0);
+}
+
+// A name that is not UTF-8 is read as its own bytes; the text shows its
+// bytes as escapes, JSON as the code points a file system name decoder
+// keeps them in (U+DC80..U+DCFF, one per byte).
+void TestCheckCli::nameNotUtf8CheckedAsItself()
+{
+    const QByteArray name = QFile::encodeName(m_dir.path()) + "/bad\xff\xfe.wml";
+    const QByteArray deck = Skeletons::defaultDocument().toUtf8();
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    // QDir cannot see the name to remove it with the temporary folder.
+    const auto removeFile = qScopeGuard([&] { ::unlink(name.constData()); });
+    QCOMPARE(::write(fd, deck.constData(), size_t(deck.size())), ssize_t(deck.size()));
+    ::close(fd);
+
+    const Outcome text = checkInShell(QStringLiteral("exec \"$0\" --check bad*.wml"));
+    QCOMPARE(text.err, QString());
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(text.out.startsWith(QStringLiteral("bad\\xff\\xfe.wml: note: размер колоды")), qPrintable(text.out));
+
+    const Outcome json = checkInShell(QStringLiteral("exec \"$0\" --check --format json bad*.wml"));
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject file =
+        QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("files")).toArray().first().toObject();
+    QCOMPARE(file.value(QStringLiteral("file")).toString(),
+             QStringLiteral("bad") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral(".wml"));
+    QVERIFY(file.value(QStringLiteral("deckBytes")).toInt() > 0);
+}
+
+// What the deck says reaches the terminal without its control characters:
+// the text shows them as escapes (a tab as it is), the name's too.
+void TestCheckCli::controlCharactersEscapedInText()
+{
+    const QByteArray id = "x\x1b]0;title\x07\x1b[2J\r\n\t\x7f\xc2\x9b";
+    write(QStringLiteral("ctl\x1b.wml"),
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<wml>\n<card id=\"" + id + "\"><p>a</p></card>\n<card id=\"" + id
+              + "\"><p>b</p></card>\n</wml>\n");
+    const Outcome outcome = check({QStringLiteral("ctl\x1b.wml")});
+    QVERIFY2(outcome.out.contains(QStringLiteral("ctl\\x1b.wml:")), qPrintable(outcome.out));
+    QVERIFY2(outcome.out.contains(QStringLiteral("«x\\x1b]0;title\\x07\\x1b[2J\\x0d\\x0a\t\\x7f\\u009b»")),
+             qPrintable(outcome.out));
+    for (const QChar c : outcome.out) {
+        const bool control = c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
+        QVERIFY2(!control || c == u'\n' || c == u'\t', qPrintable(QString::number(c.unicode(), 16)));
+    }
+    // JSON escapes them itself, as it always did.
+    const Outcome json = check({QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("ctl\x1b.wml")});
+    QVERIFY(json.out.contains(QStringLiteral("\\u001b")));
+    QVERIFY(!json.out.contains(QChar(0x1b)));
 }
 
 QTEST_GUILESS_MAIN(TestCheckCli)

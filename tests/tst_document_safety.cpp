@@ -8,15 +8,19 @@
 #include "document/DocumentCommands.h"
 #include "document/core/DocumentState.h"
 #include "editor/Edit.h"
+#include "text/core/FileNames.h"
+#include "text/core/SafeSave.h"
 #include "text/core/TextFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +69,11 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(m_files.isValid()); }
-    void cleanup() { TextFile::setReadCall({}); }
+    void cleanup()
+    {
+        TextFile::setReadCall({});
+        SafeSave::setCaller({});
+    }
 
     // The disk fails after the first MiB of the second pass: the editor,
     // its undo history, the name, the labels and the folder marker stay.
@@ -224,6 +232,96 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Cannot create file \"%1\". Is a directory")
                                                 .arg(m_files.path(QStringLiteral("taken.wml")))});
         QCOMPARE(w.documents()->state().currentFile(), file);
+    }
+
+    // Save of a file the user may not write: the error names the file, the
+    // document stays modified, and Save As is offered until a name takes the
+    // document or the user cancels. Run as root, SafeSave decides as user
+    // 1000, the files' owner; otherwise the user is that owner.
+    void refusedSaveOffersSaveAs_data()
+    {
+        QTest::addColumn<int>("refusedNames");  // names chosen in Save As that are refused as well
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("Save As cancelled") << 0 << true;
+        QTest::newRow("another name") << 0 << false;
+        QTest::newRow("a refused name, then another") << 1 << false;
+    }
+    void refusedSaveOffersSaveAs()
+    {
+        QFETCH(int, refusedNames);
+        QFETCH(bool, cancelled);
+        const auto readOnly = [&](const QString &name) {
+            const QString path = m_files.path(name);
+            writeFile(path, "old");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+            if (::geteuid() == 0)
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), 1000, 1000), 0);
+        };
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(m_files.folder()).constData(), 1000, 1000), 0);
+            SafeSave::setCaller(SafeSave::Caller{1000, {1000}});
+        }
+        const QString file = m_files.path(QStringLiteral("read-only.wml"));
+        readOnly(QStringLiteral("read-only.wml"));
+        const QString other = m_files.path(QStringLiteral("another name.wml"));
+        QFile::remove(other);
+        DocumentWindow w;
+        w.open(file);
+        type(w.edit(), QStringLiteral("new "));
+        QStringList expected{QStringLiteral("Cannot create file \"%1\". Permission denied").arg(file)};
+        for (int i = 0; i < refusedNames; ++i) {
+            const QString name = QStringLiteral("refused %1.wml").arg(i);
+            readOnly(name);
+            w.picker->saves << m_files.path(name);
+            expected << QStringLiteral("Cannot create file \"%1\". Permission denied").arg(m_files.path(name));
+        }
+        if (!cancelled)
+            w.picker->saves << other;
+        BoxScript boxes;
+        w.run("N5");
+        QCOMPARE(boxes.texts(), expected);
+        QCOMPARE(w.picker->saveAsked, refusedNames + 1);
+        QCOMPARE(readFile(file), QByteArray("old"));
+        QCOMPARE(QFileInfo(file).permissions() & QFile::WriteOwner, QFile::Permissions());
+        QCOMPARE(w.edit()->isDocumentModified(), cancelled);
+        QCOMPARE(w.documents()->state().currentFile(), cancelled ? file : other);
+        QCOMPARE(readFile(other), cancelled ? QByteArray("<missing>") : QByteArray("new old"));
+    }
+
+    // A file named by bytes that are not UTF-8 opens from the command line as
+    // itself, shows in the status bar and the prompts with U+FFFD, and is saved.
+    void nameNotUtf8OpensAndSaves()
+    {
+        const QByteArray path = QFile::encodeName(m_files.folder()) + "/bad\xFF\xFE.wml";
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        // QDir cannot see the name to remove it with the temporary folder.
+        const auto removeFile = qScopeGuard([&] { ::unlink(path.constData()); });
+        QCOMPARE(::write(fd, "<wml/>", 6), ssize_t(6));
+        ::close(fd);
+        const auto contents = [&] {
+            QFile file;
+            return file.open(::open(path.constData(), O_RDONLY), QIODevice::ReadOnly, QFile::AutoCloseHandle)
+                ? file.readAll()
+                : QByteArray("<missing>");
+        };
+        const QString shown = QStringLiteral("bad\uFFFD\uFFFD.wml");
+        DocumentWindow w(FileNames::fromNative(path));
+        w.main.action(QStringLiteral("wml3"))->setChecked(true);
+        w.main.show();
+        QCOMPARE(w.edit()->text(), QStringLiteral("<wml/>"));
+        QCOMPARE(w.panel(4), shown);
+        type(w.edit(), QStringLiteral("x"));
+        {
+            // Read anew, the typed character given up.
+            BoxScript boxes({no});
+            w.open(FileNames::fromNative(path));
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Сохранить изменения в %1 ?").arg(shown)});
+        }
+        type(w.edit(), QStringLiteral("y"));
+        w.run("N5");
+        QCOMPARE(contents(), QByteArray("y<wml/>"));
+        QVERIFY(!w.edit()->isDocumentModified());
     }
 };
 

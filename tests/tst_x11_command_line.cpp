@@ -2,10 +2,17 @@
 #include "ProgramRunner.h"
 #include "app/core/CommandLine.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 class TstCommandLine : public QObject
 {
@@ -18,6 +25,7 @@ private slots:
     void programAnswers();
     void aDashNameAfterDoubleDashStartsTheEditor();
     void restartsAskingForHugePages();
+    void aNameThatIsNotUtf8OpensAndSaves();
 };
 
 void TstCommandLine::parse_data()
@@ -132,6 +140,67 @@ void TstCommandLine::restartsAskingForHugePages()
     QVERIFY(at >= 0);
     QVERIFY2(figures.mid(at + 14, figures.indexOf('\n', at) - at - 14).trimmed().split(' ').first().toLong() > 0,
              figures.constData());
+}
+
+// A file named on the command line by bytes that are not UTF-8 opens as
+// itself, and Save writes it, not a file of another name. The real program,
+// a portable copy with the association on, started by the shell so the name
+// reaches it as those bytes; real keys.
+void TstCommandLine::aNameThatIsNotUtf8OpensAndSaves()
+{
+    QTemporaryDir copy;
+    QTemporaryDir documents;
+    const QString program = copy.filePath(QStringLiteral("tavrena"));
+    QVERIFY(QFile::copy(QStringLiteral(TAVRENA_BINARY), program));
+    QFile settings(copy.filePath(QStringLiteral("config.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Global]\r\nAssotiation=1\r\n");
+    settings.close();
+    const QByteArray name = QFile::encodeName(documents.path()) + "/bad\xff\xfe.wml";
+    const QByteArray old = "<wml></wml>";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    // QDir cannot see the name to remove it with the temporary folder.
+    const auto removeFile = qScopeGuard([&] { ::unlink(name.constData()); });
+    QCOMPARE(::write(fd, old.constData(), size_t(old.size())), ssize_t(old.size()));
+    ::close(fd);
+    const auto contents = [&] {
+        QByteArray bytes(64, 0);
+        const int in = ::open(name.constData(), O_RDONLY);
+        const ssize_t got = in >= 0 ? ::read(in, bytes.data(), size_t(bytes.size())) : -1;
+        if (in >= 0)
+            ::close(in);
+        return got >= 0 ? bytes.left(got) : QByteArray("<missing>");
+    };
+
+    ProgramRunner runner;
+    runner.setProgram(QStringLiteral("/bin/sh"));
+    runner.start({QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" --no-splash bad*.wml"), program,
+                  documents.path()});
+    const std::optional<QString> window = ProgramRunner::waitForWindow(QStringLiteral("Tavrena 0.6 Pro"));
+    QVERIFY(window);
+    ProgramRunner::run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), *window,
+                                                   QStringLiteral("300"), QStringLiteral("300"), QStringLiteral("click"),
+                                                   QStringLiteral("1")});
+    QThread::msleep(200);
+    ProgramRunner::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+Home")});
+    ProgramRunner::run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                                   QStringLiteral("abc")});
+    ProgramRunner::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    const QDeadlineTimer deadline(15000);
+    while (contents() != "abc" + old && !deadline.hasExpired())
+        QThread::msleep(100);
+    QCOMPARE(contents(), "abc" + old);
+    // No file of another name beside it (QDir would not list a name that is not UTF-8).
+    QByteArrayList names;
+    DIR *listing = ::opendir(QFile::encodeName(documents.path()).constData());
+    QVERIFY(listing);
+    while (const dirent *entry = ::readdir(listing))
+        names << QByteArray(entry->d_name);
+    ::closedir(listing);
+    names.removeAll(".");
+    names.removeAll("..");
+    QCOMPARE(names, QByteArrayList{"bad\xff\xfe.wml"});
 }
 
 QTEST_MAIN(TstCommandLine)

@@ -1,5 +1,7 @@
 #include "app/CheckRun.h"
 
+#include "app/core/CommandLine.h"
+#include "app/core/TerminalText.h"
 #include "check/core/WmlCheck.h"
 #include "text/core/TextFile.h"
 
@@ -31,10 +33,16 @@ void print(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }
 
+// One line of text output: what came from a deck or a name cannot steer the terminal.
+void printLine(std::FILE *stream, const QString &line)
+{
+    print(stream, TerminalText::escaped(line) + QLatin1Char('\n'));
+}
+
 int usage(const QString &why)
 {
-    print(stderr, QStringLiteral("tavrena: %1\nUsage: tavrena --check [--max-deck-bytes N] [--format text|json] FILE...\n")
-                      .arg(why));
+    printLine(stderr, QStringLiteral("tavrena: %1").arg(why));
+    printLine(stderr, QStringLiteral("Usage: tavrena --check [--max-deck-bytes N] [--format text|json] FILE..."));
     return Trouble;
 }
 
@@ -80,17 +88,15 @@ bool readDeck(const QString &path, QByteArray &text, QString &error)
 
 void printText(const QString &file, const WmlCheck::Report &report)
 {
-    QString out;
     for (const Problem &p : report.problems) {
-        out += QStringLiteral("%1:%2:%3: %4: %5\n")
-                   .arg(file)
-                   .arg(p.line)
-                   .arg(p.column)
-                   .arg(severityName(p.severity), p.message);
+        printLine(stdout, QStringLiteral("%1:%2:%3: %4: %5")
+                              .arg(file)
+                              .arg(p.line)
+                              .arg(p.column)
+                              .arg(severityName(p.severity), p.message));
     }
     if (report.deckBytes >= 0)
-        out += QStringLiteral("%1: note: %2\n").arg(file, WmlCheck::sizeNote(report));
-    print(stdout, out);
+        printLine(stdout, QStringLiteral("%1: note: %2").arg(file, WmlCheck::sizeNote(report)));
 }
 
 QJsonObject jsonReport(const QString &file, const WmlCheck::Report &report)
@@ -119,7 +125,7 @@ int checkFiles(const Settings &settings)
         QByteArray text;
         QString error;
         if (!readDeck(file, text, error)) {
-            print(stderr, QStringLiteral("%1: error: не удалось прочитать файл: %2\n").arg(file, error));
+            printLine(stderr, QStringLiteral("%1: error: не удалось прочитать файл: %2").arg(file, error));
             files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("readError"), error}});
             exit = Trouble;
             continue;
@@ -153,7 +159,8 @@ bool requested(int argc, char *argv[])
 int run(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const auto parsed = parse(QCoreApplication::arguments());
+    // Qt's own arguments would have turned a name's bytes that are not UTF-8 into U+FFFD.
+    const auto parsed = parse(CommandLine::fromArgv(argc, argv));
     if (const int *exit = std::get_if<int>(&parsed))
         return *exit;
     return checkFiles(std::get<Settings>(parsed));

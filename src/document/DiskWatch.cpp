@@ -1,7 +1,8 @@
 #include "document/DiskWatch.h"
 
+#include "text/core/FileNames.h"
+
 #include <QEvent>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -9,7 +10,7 @@ namespace {
 
 QString changedText(const QString &path)
 {
-    return QStringLiteral("Файл \"%1\" изменён другой программой. ").arg(QFileInfo(path).fileName());
+    return QStringLiteral("Файл \"%1\" изменён другой программой. ").arg(FileNames::shownName(path));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/DialogFilePicker.h"
 #include "platform/Messages.h"
 #include "text/core/Encoding.h"
+#include "text/core/FileNames.h"
+#include "text/core/SafeSave.h"
 #include "text/core/TextFile.h"
 #include "window/CommandIds.h"
 #include "wml/core/Skeletons.h"
@@ -129,14 +131,17 @@ bool DocumentCommands::askToSave(bool ask)
 }
 
 // Save: a document without a file goes through Save As, and so does one
-// whose file another program changed, when the user would rather not overwrite it.
+// whose file another program changed, when the user would rather not
+// overwrite it, and one whose file the user may not write, after the error.
 bool DocumentCommands::saveDocument()
 {
     if (!m_state.hasFile())
         return saveAs();
     switch (m_disk->confirmOverwrite()) {
-    case Messages::Answer::Yes:
-        return writeTo(m_state.currentFile());
+    case Messages::Answer::Yes: {
+        const Written written = writeTo(m_state.currentFile());
+        return written == Written::Denied ? saveAs() : written == Written::Yes;
+    }
     case Messages::Answer::No:
         return saveAs();
     case Messages::Answer::Cancel:
@@ -152,20 +157,24 @@ void DocumentCommands::reload()
         m_wb.editor->markSaved();
 }
 
+// A name the user may not write to is asked for again.
 bool DocumentCommands::saveAs()
 {
-    QString path = m_picker->saveFile(m_wb.window);
-    if (path.isEmpty())
-        return false;
-    if (!path.endsWith(QLatin1String(".wml"), Qt::CaseInsensitive))
-        path += QLatin1String(".wml");
-    if (!writeTo(path))
-        return false;
-    setFile(path);
-    return true;
+    for (;;) {
+        QString path = m_picker->saveFile(m_wb.window);
+        if (path.isEmpty())
+            return false;
+        if (!path.endsWith(QLatin1String(".wml"), Qt::CaseInsensitive))
+            path += QLatin1String(".wml");
+        const Written written = writeTo(path);
+        if (written == Written::Yes)
+            setFile(path);
+        if (written != Written::Denied)
+            return written == Written::Yes;
+    }
 }
 
-bool DocumentCommands::writeTo(const QString &path)
+DocumentCommands::Written DocumentCommands::writeTo(const QString &path)
 {
     if (m_state.encoding() == TextEncoding::Ansi && !Encoding::fitsCp1251(m_state.text())) {
         const Messages::Answer answer = Messages::confirm(
@@ -173,20 +182,21 @@ bool DocumentCommands::writeTo(const QString &path)
                                     "Перекодировать текст в UTF-8 перед сохранением? "
                                     "При ответе \"Нет\" они будут записаны как \"?\"."));
         if (answer == Messages::Answer::Cancel)
-            return false;
+            return Written::No;
         if (answer == Messages::Answer::Yes)
             setEncodingState(TextEncoding::Utf8);
     }
     QString error;
+    int errorNumber = 0;
     FileIdentity written;
     if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), m_wb.editor->fileBytes(),
-                         &error, &written)) {
-        Messages::error(m_wb.window, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
-        return false;
+                         &error, &written, &errorNumber)) {
+        Messages::error(m_wb.window, QStringLiteral("Cannot create file \"%1\". %2").arg(FileNames::shown(path), error));
+        return SafeSave::deniedHere(errorNumber) ? Written::Denied : Written::No;
     }
     m_wb.editor->markSaved();
     m_disk->setFile(path, written);
-    return true;
+    return Written::Yes;
 }
 
 // Reads a file into the editor. The text is built off to the side: a file
@@ -198,7 +208,8 @@ std::optional<TextFile::ReadResult> DocumentCommands::readText(const QString &pa
         path, [&](qsizetype size) { text.emplace(*m_wb.editor, size); },
         [&](QByteArrayView piece) { return text->append(piece); }, encoding);
     if (!result.ok) {
-        Messages::error(m_wb.window, QStringLiteral("Cannot open file \"%1\". %2").arg(path, result.error));
+        Messages::error(m_wb.window,
+                        QStringLiteral("Cannot open file \"%1\". %2").arg(FileNames::shown(path), result.error));
         return std::nullopt;
     }
     text->commit(result.fileBytes);
@@ -299,8 +310,8 @@ void DocumentCommands::openCommandLineFile()
     const QString &argument = m_commandLineFile;
     if (argument.isEmpty())
         return;
-    const QString path = QFileInfo(argument).absoluteFilePath();
-    if (QFileInfo::exists(path)) {
+    const QString path = FileNames::absolute(argument);
+    if (FileIdentity::of(path).exists) {
         load(path);
         return;
     }

@@ -21,8 +21,9 @@ class StatusMonitor;
 // the command line, dropped files and the encoding conversions.
 //
 // No unsaved work is dropped without the save prompt, a document without a
-// file is saved through Save As, and a file is replaced only once its new
-// contents are completely written.
+// file is saved through Save As, and so is one whose file the user may not
+// write, after the error; a file is replaced only once its new contents are
+// completely written.
 class DocumentCommands : public QObject
 {
     Q_OBJECT
@@ -66,7 +67,9 @@ private:
     bool askToSave(bool ask);
     bool saveDocument();
     bool saveAs();
-    bool writeTo(const QString &path);
+    // Denied: the file, its folder or its disk may not be written; another name may do.
+    enum class Written { Yes, No, Denied };
+    Written writeTo(const QString &path);
     std::optional<TextFile::ReadResult> readText(const QString &path, std::optional<TextEncoding> encoding = {});
     bool load(const QString &path);
     void reload();

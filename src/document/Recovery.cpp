@@ -3,9 +3,9 @@
 #include "document/core/DocumentState.h"
 #include "editor/Edit.h"
 #include "platform/Messages.h"
+#include "text/core/FileNames.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -150,7 +150,7 @@ void Recovery::offer(const Open &open)
         if (!lock && m_ownsText)
             continue;
         const RecoveryFile::Info info = RecoveryFile::info(slot);
-        const QString name = info.documentPath.isEmpty() ? DocumentState::unnamed : QFileInfo(info.documentPath).fileName();
+        const QString name = info.documentPath.isEmpty() ? DocumentState::unnamed : FileNames::shownName(info.documentPath);
         const QString question = QStringLiteral("Восстановить несохранённый текст документа \"%1\"?").arg(name);
         switch (Messages::askOrLater(m_window, question)) {
         case Messages::Answer::Yes:

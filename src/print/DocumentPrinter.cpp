@@ -1,8 +1,8 @@
 #include "print/DocumentPrinter.h"
 
 #include "print/core/PrintLayout.h"
+#include "text/core/FileNames.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -42,7 +42,7 @@ QFont printerFont(const QFont &font)
 
 QString jobName(const QString &documentFile)
 {
-    return QStringLiteral("Tavrena - ") + QFileInfo(documentFile).fileName();
+    return QStringLiteral("Tavrena - ") + FileNames::shownName(documentFile);
 }
 
 bool print(QPrinter &printer, const QString &text, const QFont &font, const QString &jobName)

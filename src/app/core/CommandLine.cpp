@@ -1,5 +1,7 @@
 #include "app/core/CommandLine.h"
 
+#include "text/core/FileNames.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -85,7 +87,7 @@ QStringList CommandLine::fromArgv(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << FileNames::fromNative(argv[i]);
     return arguments;
 }
 

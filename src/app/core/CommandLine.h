@@ -16,6 +16,7 @@ struct CommandLine {
 
     // Reads `arguments`, the program's name first. Needs no application object.
     static CommandLine parse(const QStringList &arguments);
+    // The arguments as given, names that are not UTF-8 included (see FileNames).
     static QStringList fromArgv(int argc, char *argv[]);
 
     // Prints the output and the error to their streams and returns the exit code.

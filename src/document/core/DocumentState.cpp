@@ -1,9 +1,8 @@
 #include "document/core/DocumentState.h"
 
 #include "text/core/Encoding.h"
+#include "text/core/FileNames.h"
 #include "text/core/TextEncoder.h"
-
-#include <QFileInfo>
 
 #include <bit>
 #include <cstdint>
@@ -11,7 +10,7 @@
 
 QString DocumentState::fileName() const
 {
-    return m_path.isEmpty() ? unnamed : QFileInfo(m_path).fileName();
+    return m_path.isEmpty() ? unnamed : FileNames::shownName(m_path);
 }
 
 DocumentState::Counts DocumentState::count(QByteArrayView text, qint64 position) const

@@ -22,7 +22,7 @@ public:
 
     // The full path of the document's file, or "Noname.wml" while it has none.
     QString currentFile() const { return m_path.isEmpty() ? unnamed : m_path; }
-    // The file name without its folder, "Noname.wml" while unnamed.
+    // The file name without its folder, as shown (see FileNames), "Noname.wml" while unnamed.
     QString fileName() const;
     bool hasFile() const { return !m_path.isEmpty(); }
     void setFile(const QString &path) { m_path = path; }

@@ -1,6 +1,6 @@
 #include "text/core/FileIdentity.h"
 
-#include <QFile>
+#include "text/core/FileNames.h"
 
 #include <cstring>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ FileIdentity fromStat(const struct stat &info)
 FileIdentity FileIdentity::of(const QString &path)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(FileNames::toNative(path).constData(), &info) != 0)
         return {};
     return fromStat(info);
 }

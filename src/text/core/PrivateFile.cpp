@@ -1,9 +1,9 @@
 #include "text/core/PrivateFile.h"
 
 #include "text/core/FileIdentity.h"
+#include "text/core/FileNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -18,7 +18,7 @@ namespace {
 
 QByteArray native(const QString &path)
 {
-    return QFile::encodeName(path);
+    return FileNames::toNative(path);
 }
 
 // Closes a descriptor at the end of its scope.
@@ -36,19 +36,6 @@ bool fail(QString *error, const QString &reason)
     if (error)
         *error = reason;
     return false;
-}
-
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes = bytes.sliced(done);
-    }
-    return true;
 }
 
 } // namespace
@@ -69,7 +56,7 @@ bool write(const QString &path, const SafeSave::Producer &produce, Access access
     {
         Closer closer{fd};
         errno = 0;
-        written = produce([&](QByteArrayView piece) { return writeAll(fd, piece) || (reason = errno, false); })
+        written = produce([&](QByteArrayView piece) { return SafeSave::writeAll(fd, piece) || (reason = errno, false); })
             && ::fsync(fd) == 0;
         if (!written && !reason)
             reason = errno ? errno : EIO;

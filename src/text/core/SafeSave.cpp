@@ -1,12 +1,14 @@
 #include "text/core/SafeSave.h"
 
+#include "text/core/FileNames.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,28 +51,10 @@ private:
     int m_fd;
 };
 
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
 void check(bool ok)
 {
     if (!ok)
         throw Failure{errno};
-}
-
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes = bytes.sliced(done);
-    }
-    return true;
 }
 
 // Writes the produced contents to `fd`; the byte count.
@@ -92,39 +76,74 @@ qint64 produceInto(int fd, const Producer &produce)
     return total;
 }
 
-// The file a path finally names, after symbolic links; the path itself when it does not exist.
-QString resolve(const QString &path)
+QByteArray folderOf(const QByteArray &path)
 {
-    QString target = QFileInfo(path).absoluteFilePath();
-    for (int depth = 0; depth < 40 && QFileInfo(target).isSymLink(); ++depth)
-        target = QFileInfo(target).symLinkTarget();
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+// The file a path finally names, after symbolic links; the path itself when it does not exist.
+QByteArray resolve(const QString &path)
+{
+    QByteArray target = FileNames::toNative(FileNames::absolute(path));
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat link {};
+        if (::lstat(target.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            break;
+        QByteArray next(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(target.constData(), next.data(), size_t(next.size()));
+        if (length <= 0)
+            break;
+        next.truncate(length);
+        target = next.startsWith('/') ? next : folderOf(target) + '/' + next;
+    }
     return target;
 }
 
-QString uniqueBeside(const QString &target, const QString &folder)
+// The name cut in the middle to at most `room` bytes, not inside a UTF-8 character.
+QByteArray shortened(const QByteArray &name, qsizetype room)
 {
-    const QString name = QFileInfo(target).fileName();
-    return folder + QLatin1String("/.") + name + QLatin1Char('.')
-        + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".tmp");
+    if (name.size() <= room)
+        return name;
+    room = std::max<qsizetype>(room, 0);
+    const auto continuation = [&](qsizetype at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
+    qsizetype head = room / 2;
+    while (head > 0 && continuation(head))
+        --head;
+    qsizetype tail = name.size() - (room - room / 2);
+    while (tail < name.size() && continuation(tail))
+        ++tail;
+    return name.left(head) + name.mid(tail);
+}
+
+// A new hidden name in `folder` for a file standing in for `target`, within the folder's name limit.
+QByteArray uniqueBeside(const QByteArray &target, const QByteArray &folder)
+{
+    const QByteArray suffix = '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+    long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = NAME_MAX;
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    return folder + "/." + shortened(name, qsizetype(limit) - 1 - suffix.size()) + suffix;
 }
 
 // Removes a temporary file when it goes out of scope, unless released.
 class Temporary
 {
 public:
-    explicit Temporary(QString path) : m_path(std::move(path)) {}
+    explicit Temporary(QByteArray path) : m_path(std::move(path)) {}
     ~Temporary()
     {
         if (!m_path.isEmpty())
-            ::unlink(native(m_path).constData());
+            ::unlink(m_path.constData());
     }
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
-    const QString &path() const { return m_path; }
+    const QByteArray &path() const { return m_path; }
     void release() { m_path.clear(); }
 
 private:
-    QString m_path;
+    QByteArray m_path;
 };
 
 mode_t newFileMode()
@@ -135,10 +154,10 @@ mode_t newFileMode()
 }
 
 // New bytes in a temporary file beside the target, renamed over it.
-void replaceByRename(const QString &target, const struct stat *old, const Producer &produce)
+void replaceByRename(const QByteArray &target, const struct stat *old, const Producer &produce)
 {
-    Temporary temporary(uniqueBeside(target, QFileInfo(target).absolutePath()));
-    Descriptor file(::open(native(temporary.path()).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    Temporary temporary(uniqueBeside(target, folderOf(target)));
+    Descriptor file(::open(temporary.path().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     check(file.get() >= 0);
     produceInto(file.get(), produce);
     check(::fsync(file.get()) == 0);
@@ -150,7 +169,7 @@ void replaceByRename(const QString &target, const struct stat *old, const Produc
         ::fchmod(file.get(), old->st_mode & 07777);
     }
     file.close();
-    check(::rename(native(temporary.path()).constData(), native(target).constData()) == 0);
+    check(::rename(temporary.path().constData(), target.constData()) == 0);
     temporary.release();
 }
 
@@ -174,14 +193,14 @@ qint64 copyAll(int from, int to)
 
 // The old bytes copied aside, the new ones written into the file itself;
 // on failure the copy goes back.
-void replaceInPlace(const QString &target, const Producer &produce)
+void replaceInPlace(const QByteArray &target, const Producer &produce)
 {
-    Descriptor file(::open(native(target).constData(), O_RDWR | O_CLOEXEC));
+    Descriptor file(::open(target.constData(), O_RDWR | O_CLOEXEC));
     check(file.get() >= 0);
-    const QString folder = QFileInfo(target).absolutePath();
-    const bool besideTarget = ::access(native(folder).constData(), W_OK) == 0;
-    Temporary copyPath(uniqueBeside(target, besideTarget ? folder : QDir::tempPath()));
-    Descriptor copy(::open(native(copyPath.path()).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    const QByteArray folder = folderOf(target);
+    const bool besideTarget = ::access(folder.constData(), W_OK) == 0;
+    Temporary copyPath(uniqueBeside(target, besideTarget ? folder : FileNames::toNative(QDir::tempPath())));
+    Descriptor copy(::open(copyPath.path().constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     check(copy.get() >= 0);
     const qint64 oldSize = copyAll(file.get(), copy.get());
     check(::fsync(copy.get()) == 0);
@@ -199,15 +218,69 @@ void replaceInPlace(const QString &target, const Producer &produce)
     file.close();
 }
 
+std::optional<Caller> &pretended()
+{
+    static std::optional<Caller> caller;
+    return caller;
+}
+
+// The caller's rights to a file, as the three bits rwx of the class they fall in.
+mode_t rights(const Caller &caller, const struct stat &file)
+{
+    if (caller.uid == 0)
+        return 07;
+    if (file.st_uid == caller.uid)
+        return (file.st_mode >> 6) & 07;
+    if (std::find(caller.groups.begin(), caller.groups.end(), file.st_gid) != caller.groups.end())
+        return (file.st_mode >> 3) & 07;
+    return file.st_mode & 07;
+}
+
 } // namespace
 
-bool write(const QString &path, const Producer &produce, QString *error, FileIdentity *identity)
+Caller Caller::current()
 {
-    const QString target = resolve(path);
-    const QByteArray nativeTarget = native(target);
+    Caller caller{::geteuid(), {::getegid()}};
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> more(static_cast<std::size_t>(count));
+        if (::getgroups(count, more.data()) == count)
+            caller.groups.insert(caller.groups.end(), more.begin(), more.end());
+    }
+    return caller;
+}
+
+Way wayFor(const Caller &caller, const struct stat &file, const struct stat &folder)
+{
+    constexpr mode_t mayWrite = 02, mayEnter = 01;
+    if (!(rights(caller, file) & mayWrite))
+        return Way::Refuse;
+    if (file.st_nlink > 1 || (rights(caller, folder) & (mayWrite | mayEnter)) != (mayWrite | mayEnter))
+        return Way::InPlace;
+    // A renamed file belongs to whoever made it; only root can give it back.
+    const bool ownGroup = std::find(caller.groups.begin(), caller.groups.end(), file.st_gid) != caller.groups.end();
+    if (caller.uid != 0 && (file.st_uid != caller.uid || !ownGroup))
+        return Way::InPlace;
+    return Way::Rename;
+}
+
+bool deniedHere(int errorNumber)
+{
+    return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
+}
+
+void setCaller(std::optional<Caller> caller)
+{
+    pretended() = std::move(caller);
+}
+
+bool write(const QString &path, const Producer &produce, QString *error, FileIdentity *identity, int *errorNumber)
+{
+    const QByteArray target = resolve(path);
     try {
         struct stat old {};
-        if (::stat(nativeTarget.constData(), &old) != 0) {
+        struct stat folder {};
+        if (::stat(target.constData(), &old) != 0) {
             check(errno == ENOENT);
             replaceByRename(target, nullptr, produce);
         } else if (S_ISDIR(old.st_mode)) {
@@ -215,20 +288,40 @@ bool write(const QString &path, const Producer &produce, QString *error, FileIde
         } else if (!S_ISREG(old.st_mode)) {
             throw Failure{0};
         } else {
-            const bool folderWritable = ::access(native(QFileInfo(target).absolutePath()).constData(), W_OK) == 0;
-            const bool fileWritable = ::access(nativeTarget.constData(), W_OK) == 0;
-            if (old.st_nlink > 1 || (!folderWritable && fileWritable))
+            check(::stat(folderOf(target).constData(), &folder) == 0);
+            switch (wayFor(pretended().value_or(Caller::current()), old, folder)) {
+            case Way::Refuse:
+                throw Failure{EACCES};
+            case Way::InPlace:
                 replaceInPlace(target, produce);
-            else
+                break;
+            case Way::Rename:
                 replaceByRename(target, &old, produce);
+                break;
+            }
         }
     } catch (const Failure &failure) {
         if (error)
             *error = failure.reason();
+        if (errorNumber)
+            *errorNumber = failure.error;
         return false;
     }
     if (identity)
-        *identity = FileIdentity::of(target);
+        *identity = FileIdentity::of(FileNames::fromNative(target));
+    return true;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes = bytes.sliced(done);
+    }
     return true;
 }
 

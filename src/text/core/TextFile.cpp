@@ -1,12 +1,12 @@
 #include "text/core/TextFile.h"
 
+#include "text/core/FileNames.h"
 #include "text/core/FileScan.h"
 #include "text/core/SafeSave.h"
 #include "text/core/TextDecoder.h"
 #include "text/core/TextEncoder.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -75,7 +75,7 @@ qint64 readPieces(int fd, QByteArray &piece, Use &&use)
 // on a pipe; the reason in `error` otherwise.
 int openRegular(const QString &path, FileIdentity &identity, QString &error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(FileNames::toNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = systemReason(errno);
         return -1;
@@ -149,20 +149,20 @@ ReadResult read(const QString &path, const std::function<void(qsizetype)> &begin
 }
 
 bool write(const QString &path, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
-           const ByteRanges &fileBytes, QString *error, FileIdentity *identity)
+           const ByteRanges &fileBytes, QString *error, FileIdentity *identity, int *errorNumber)
 {
-    return write(path, {}, text, encoding, lineBreak, fileBytes, error, identity);
+    return write(path, {}, text, encoding, lineBreak, fileBytes, error, identity, errorNumber);
 }
 
 bool write(const QString &path, QByteArrayView prefix, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
-           const ByteRanges &fileBytes, QString *error, FileIdentity *identity)
+           const ByteRanges &fileBytes, QString *error, FileIdentity *identity, int *errorNumber)
 {
     return SafeSave::write(
         path,
         [&](const SafeSave::Sink &sink) {
             return (prefix.isEmpty() || sink(prefix)) && TextEncoder::encode(text, encoding, lineBreak, fileBytes, sink);
         },
-        error, identity);
+        error, identity, errorNumber);
 }
 
 } // namespace TextFile

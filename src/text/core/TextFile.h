@@ -47,11 +47,12 @@ void setReadCall(ReadCall call);
 
 // Writes editor text (see TextEncoder) through SafeSave: the file keeps its
 // identity and a failure leaves the old bytes. On failure `error` gets the
-// system's reason; on success `identity`, when given, the file as written.
+// system's reason and `errorNumber` its number; on success `identity`, when
+// given, the file as written.
 bool write(const QString &path, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
-           const ByteRanges &fileBytes, QString *error, FileIdentity *identity = nullptr);
+           const ByteRanges &fileBytes, QString *error, FileIdentity *identity = nullptr, int *errorNumber = nullptr);
 // The same with `prefix` written as it is before the text.
 bool write(const QString &path, QByteArrayView prefix, QByteArrayView text, TextEncoding encoding, LineBreak lineBreak,
-           const ByteRanges &fileBytes, QString *error, FileIdentity *identity = nullptr);
+           const ByteRanges &fileBytes, QString *error, FileIdentity *identity = nullptr, int *errorNumber = nullptr);
 
 } // namespace TextFile

@@ -1,6 +1,7 @@
 #include "tools/core/FileFigures.h"
 
 #include "document/core/DocumentState.h"
+#include "text/core/FileNames.h"
 #include "text/core/SizeFormat.h"
 #include "tools/core/TagCount.h"
 
@@ -42,8 +43,8 @@ FileFigures FileFigures::of(const Document &document, const QString &decimalPoin
 {
     FileFigures figures;
     const QFileInfo file(document.file);
-    figures.name = document.file.isEmpty() ? DocumentState::unnamed : file.fileName();
-    figures.folder = document.file.isEmpty() ? QString() : file.absolutePath();
+    figures.name = document.file.isEmpty() ? DocumentState::unnamed : FileNames::shown(file.fileName());
+    figures.folder = document.file.isEmpty() ? QString() : FileNames::shown(file.absolutePath());
     figures.size = SizeFormat::amount(document.storedLength, decimalPoint);
     const TextCounts counts = countText(document.text);
     figures.lines = counts.lines;
