@@ -252,7 +252,7 @@ void TstElementDialogsA::timerOkAtOnce()
 
 void TstElementDialogsA::timerFilledWithPickedPage()
 {
-    m_program->forms().timer->picker().replace([] { return QStringLiteral("/srv/wap/next page.wml"); });
+    m_program->forms().markup.timer->picker().replace([] { return QStringLiteral("/srv/wap/next page.wml"); });
     open("N68", [](QWidget *dialog) {
         QCOMPARE(find<QPushButton>(dialog, "bsSkinButton1")->text(), QStringLiteral("Выбрать..."));
         QCOMPARE(find<QPushButton>(dialog, "bsSkinButton3")->text(), QStringLiteral("Отмена"));
@@ -265,7 +265,7 @@ void TstElementDialogsA::timerFilledWithPickedPage()
 
     // A cancelled picker keeps what the field held.
     edit().setWholeText(QString());
-    m_program->forms().timer->picker().replace([] { return QString(); });
+    m_program->forms().markup.timer->picker().replace([] { return QString(); });
     open("N68", [](QWidget *dialog) {
         type(dialog, "Edit2", QStringLiteral("#two"));
         click(dialog, "bsSkinButton1");
@@ -327,7 +327,7 @@ void TstElementDialogsA::timerPickerIsAnOpenDialogForWmlFiles()
 void TstElementDialogsA::enterInAFieldPressesNoButton()
 {
     int picked = 0;
-    m_program->forms().timer->picker().replace([&picked] { ++picked; return QString(); });
+    m_program->forms().markup.timer->picker().replace([&picked] { ++picked; return QString(); });
     bool stayedOpen = false;
     open("N68", [&](QWidget *dialog) {
         QApplication::setActiveWindow(dialog);
@@ -429,7 +429,7 @@ void TstElementDialogsA::imagePickerWritesTheFullPath()
 {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("logo.wbmp"));
-    ImageDialog &dialog = *m_program->forms().image;
+    ImageDialog &dialog = *m_program->forms().markup.image;
     QCOMPARE(dialog.picker().title(), QStringLiteral("Открыть изображение"));
     QCOMPARE(dialog.picker().filters(),
              QStringList{"Изображения (*.jpg;*.gif;*.bmp;*.wbmp) (*.jpg *.wbmp *.gif *.bmp)"});

@@ -333,7 +333,7 @@ void ElementDialogsB::hyperlinkEnabling()
 // A typed address gives way to the chosen file; cancelling the picker keeps the field.
 void ElementDialogsB::hyperlinkFilePicker()
 {
-    HyperlinkDialog *dialog = m_program->forms().link;
+    HyperlinkDialog *dialog = m_program->forms().markup.link;
     QStringList answers{QStringLiteral("/home/user/wap/ring tone.mid"), QString()};
     dialog->picker().replace([&answers] { return answers.takeFirst(); });
     open(QStringLiteral("N64"), [](QDialog *dialog) {
@@ -678,7 +678,7 @@ void ElementDialogsB::symbolPictures()
 {
     QSet<size_t> distinct;
     for (int i = 1; i <= 24; ++i) {
-        auto *button = child<QToolButton>(m_program->forms().symbols, QStringLiteral("bsSkinSpeedButton%1").arg(i));
+        auto *button = child<QToolButton>(m_program->forms().markup.symbols, QStringLiteral("bsSkinSpeedButton%1").arg(i));
         QCOMPARE(button->iconSize(), QSize(17, 17));
         const QImage image = button->icon().pixmap(QSize(17, 17)).toImage();
         QCOMPARE(image.size(), QSize(17, 17));
@@ -723,7 +723,7 @@ void ElementDialogsB::symbolsClosedUntouched()
         dialog->close();
     });
     QCOMPARE(text(), QStringLiteral("&#8482;"));
-    emit m_program->forms().symbols->symbolChosen(QStringLiteral("&yen;"));
+    emit m_program->forms().markup.symbols->symbolChosen(QStringLiteral("&yen;"));
     QCOMPARE(text(), QStringLiteral("&#8482;"));
 }
 

@@ -168,7 +168,7 @@ private slots:
         const QString file = m_dir->filePath(QStringLiteral("page.wml"));
         writeFile(file, cp1251(QStringLiteral("<p>Съешь ещё</p>")));
         DocumentWindow w;
-        w.program.forms().preview->setFolders({m_dir->path()});
+        w.program.forms().tools.preview->setFolders({m_dir->path()});
         w.open(file);
         QString text;
         onNextModal([&text](QWidget *dialog) {

@@ -37,20 +37,20 @@ namespace {
 Forms createForms(QWidget *parent)
 {
     Forms forms;
-    forms.preview = new PreviewDialog(parent);
-    forms.timer = new TimerDialog(parent);
-    forms.symbols = new SymbolsDialog(parent);
-    forms.image = new ImageDialog(parent);
-    forms.fileInfo = new FileInfoDialog(parent);
-    forms.link = new HyperlinkDialog(parent);
-    forms.field = new InputFieldDialog(parent);
-    forms.event = new EventDialog(parent);
-    forms.softKey = new SoftKeyDialog(parent);
-    forms.select = new SelectDialog(parent);
-    forms.about = new AboutDialog(parent);
+    forms.tools.preview = new PreviewDialog(parent);
+    forms.markup.timer = new TimerDialog(parent);
+    forms.markup.symbols = new SymbolsDialog(parent);
+    forms.markup.image = new ImageDialog(parent);
+    forms.tools.fileInfo = new FileInfoDialog(parent);
+    forms.markup.link = new HyperlinkDialog(parent);
+    forms.markup.field = new InputFieldDialog(parent);
+    forms.markup.event = new EventDialog(parent);
+    forms.markup.softKey = new SoftKeyDialog(parent);
+    forms.markup.select = new SelectDialog(parent);
+    forms.tools.about = new AboutDialog(parent);
     forms.bracketCheck = new BracketCheckDialog(parent);
-    forms.line = new LineDialog(parent);
-    forms.table = new TableDialog(parent);
+    forms.markup.line = new LineDialog(parent);
+    forms.markup.table = new TableDialog(parent);
     return forms;
 }
 
@@ -68,10 +68,8 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     m_view = new ViewCommands(m_workbench);
     m_finding = new FindCommands(m_workbench);
     m_printing = new PrintCommands(m_workbench, [this] { return m_documents->state().currentFile(); });
-    m_inserting = new InsertCommands(m_workbench, {m_forms.link, m_forms.field, m_forms.softKey, m_forms.timer,
-                                                   m_forms.event, m_forms.image, m_forms.line, m_forms.symbols,
-                                                   m_forms.table, m_forms.select});
-    m_tools = new ToolCommands(m_workbench, m_documents->state(), {m_forms.preview, m_forms.fileInfo, m_forms.about});
+    m_inserting = new InsertCommands(m_workbench, m_forms.markup);
+    m_tools = new ToolCommands(m_workbench, m_documents->state(), m_forms.tools);
     m_options = new OptionCommands(m_workbench);
     // The association's check mark comes from the settings; the desktop is not touched now.
     if (!m_settingsPath.isEmpty())

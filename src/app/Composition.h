@@ -1,26 +1,10 @@
 #pragma once
 
+#include "markup/InsertCommands.h"
+#include "tools/ToolCommands.h"
 #include "window/Workbench.h"
 
-class AboutDialog;
 class BracketCheckDialog;
-class EventDialog;
-class FileInfoDialog;
-class HyperlinkDialog;
-class ImageDialog;
-class InputFieldDialog;
-class LineDialog;
-class PreviewDialog;
-class SelectDialog;
-class SoftKeyDialog;
-class SymbolsDialog;
-class TableDialog;
-class TimerDialog;
-
-#include <QString>
-
-#include <memory>
-
 class CheckCommands;
 class DocumentCommands;
 class EditCommands;
@@ -35,20 +19,9 @@ class ViewCommands;
 
 // The dialogs of the program, created once each after the main window.
 struct Forms {
-    PreviewDialog *preview = nullptr;
-    TimerDialog *timer = nullptr;
-    SymbolsDialog *symbols = nullptr;
-    ImageDialog *image = nullptr;
-    FileInfoDialog *fileInfo = nullptr;
-    HyperlinkDialog *link = nullptr;
-    InputFieldDialog *field = nullptr;
-    EventDialog *event = nullptr;
-    SoftKeyDialog *softKey = nullptr;
-    SelectDialog *select = nullptr;
-    AboutDialog *about = nullptr;
+    MarkupDialogs markup;
+    ToolDialogs tools;
     BracketCheckDialog *bracketCheck = nullptr;
-    LineDialog *line = nullptr;
-    TableDialog *table = nullptr;
 };
 
 // The program put together: the main window, then its forms in the order

@@ -14,29 +14,9 @@
 #include "wml/core/Skeletons.h"
 
 #include <QAction>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMimeData>
-#include <QTimer>
-#include <QUrl>
-
-namespace {
-
-const QString folderCleared = QStringLiteral("clear");
-const QString folderReset = QStringLiteral("sbros");
-
-QString firstDroppedFile(const QMimeData *mime)
-{
-    if (!mime || !mime->hasUrls())
-        return {};
-    const QList<QUrl> urls = mime->urls();
-    return urls.isEmpty() || !urls.first().isLocalFile() ? QString() : urls.first().toLocalFile();
-}
-
-} // namespace
 
 DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &commandLineFile)
     : QObject(workbench.window), m_wb(workbench), m_commandLineFile(commandLineFile),
@@ -259,7 +239,7 @@ void DocumentCommands::newFile()
     setFile({});
     m_disk->setFile({}, {});
     setEncodingState(TextEncoding::Ansi);
-    m_state.setFolderMarker(folderCleared);
+    m_state.setFolderMarker(DocumentCommands::folderCleared);
 }
 
 void DocumentCommands::openFile()
@@ -270,7 +250,7 @@ void DocumentCommands::openFile()
     if (path.isEmpty())
         return;
     if (load(path))
-        m_state.setFolderMarker(folderReset);
+        m_state.setFolderMarker(DocumentCommands::folderReset);
 }
 
 void DocumentCommands::saveFile()
@@ -301,113 +281,4 @@ void DocumentCommands::convertToAnsi()
     Edit *edit = m_wb.editor;
     edit->setWholeUtf8(Encoding::restrictToCp1251(m_state.text()));
     setEncodingState(TextEncoding::Ansi);
-}
-
-void DocumentCommands::openCommandLineFile()
-{
-    if (!m_wb.action(CommandId::Association)->isChecked())
-        return;
-    const QString &argument = m_commandLineFile;
-    if (argument.isEmpty())
-        return;
-    const QString path = FileNames::absolute(argument);
-    if (FileIdentity::of(path).exists) {
-        load(path);
-        return;
-    }
-    // A file that does not exist yet: the start-up text under its name, so Save creates it.
-    setFile(path);
-    m_disk->setFile(path, {});
-}
-
-bool DocumentCommands::mayClose()
-{
-    return askToSave(m_wb.editor->isDocumentModified());
-}
-
-void DocumentCommands::dragEnter(QDragEnterEvent *event)
-{
-    if (!firstDroppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void DocumentCommands::drop(QDropEvent *event)
-{
-    const QString path = firstDroppedFile(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Prompts and messages come after the drop is over, not inside the drag and drop exchange.
-    QMetaObject::invokeMethod(this, [this, path] { openDropped(path); }, Qt::QueuedConnection);
-}
-
-void DocumentCommands::openDropped(const QString &path)
-{
-    // Only ".wml", exactly; anything else is refused before it is read.
-    if (!path.endsWith(QLatin1String(".wml"))) {
-        Messages::warning(m_wb.window, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
-        return;
-    }
-    if (!askToSave(m_wb.editor->isDocumentModified()))
-        return;
-    if (load(path))
-        m_state.setFolderMarker(folderReset);
-}
-
-bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_wb.window)
-        return windowEvent(event);
-    if (watched == m_wb.editor || watched == m_wb.editor->viewport()) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto *drag = static_cast<QDragMoveEvent *>(event);
-            if (firstDroppedFile(drag->mimeData()).isEmpty())
-                break;
-            drag->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *dropEvent = static_cast<QDropEvent *>(event);
-            if (firstDroppedFile(dropEvent->mimeData()).isEmpty())
-                break;
-            drop(dropEvent);
-            return true;
-        }
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-// True when the event is dealt with and the window must not see it.
-bool DocumentCommands::windowEvent(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Show:
-        if (!m_shown) {
-            m_shown = true;
-            openCommandLineFile();
-            // Once the window is up: what a crash left behind.
-            QTimer::singleShot(0, this, [this] {
-                m_recovery->offer([this](const QString &path, const RecoveryFile::Info &info) { return restore(path, info); });
-            });
-        }
-        return false;
-    case QEvent::Close:
-        event->setAccepted(mayClose());
-        if (event->isAccepted())
-            m_recovery->discard();
-        return !event->isAccepted();
-    case QEvent::DragEnter:
-        dragEnter(static_cast<QDragEnterEvent *>(event));
-        return true;
-    case QEvent::Drop:
-        drop(static_cast<QDropEvent *>(event));
-        return true;
-    default:
-        return false;
-    }
 }

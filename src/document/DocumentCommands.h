@@ -63,6 +63,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the folder marker says of the document's folder (see DocumentState).
+    static inline const QString folderCleared = QStringLiteral("clear");
+    static inline const QString folderReset = QStringLiteral("sbros");
+
     bool windowEvent(QEvent *event);
     bool askToSave(bool ask);
     bool saveDocument();
