@@ -1,5 +1,8 @@
 // `tavrena --check` as a build pipeline runs it: the real binary, real files
 // in a temporary folder, no display, and another copy holding the lock.
+#include "HostileDecks.h"
+#include "MemoryCap.h"
+
 #include "app/SingleInstance.h"
 #include "editor/core/Encoding.h"
 #include "editor/core/Skeletons.h"
@@ -31,10 +34,11 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void jsonReport();
+    void oneTagOfManyAttributes();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
-    Outcome check(const QStringList &arguments);
+    Outcome check(const QStringList &arguments, qint64 memoryCap = 0);
 
     QTemporaryDir m_dir;
     QString m_valid;
@@ -64,9 +68,11 @@ QString TestCheckCli::write(const QString &name, const QByteArray &bytes)
     return file.fileName();
 }
 
-Outcome TestCheckCli::check(const QStringList &arguments)
+Outcome TestCheckCli::check(const QStringList &arguments, qint64 memoryCap)
 {
     QProcess process;
+    if (memoryCap > 0)
+        process.setChildProcessModifier(MemoryCap::childCap(memoryCap));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
@@ -140,6 +146,22 @@ void TestCheckCli::jsonReport()
     QCOMPARE(first.value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
     QCOMPARE(first.value(QStringLiteral("kind")).toString(), QStringLiteral("unknown-entity"));
     QVERIFY(files[1].toObject().value(QStringLiteral("deckBytes")).toInt() > 0);
+}
+
+// 300,000 attributes on one tag (3.5 MB), the first one repeated at the end:
+// each attribute was once compared with all before it, for over a minute.
+void TestCheckCli::oneTagOfManyAttributes()
+{
+    const QByteArray tag = "<x" + HostileDecks::attributes(300000).toUtf8();
+    const QByteArray prolog = "<?xml version=\"1.0\"?>\n<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.2//EN\" "
+                              "\"http://www.wapforum.org/DTD/wml12.dtd\">\n";
+    const QByteArray line = "<wml><card id=\"a\"><p>" + tag + " a0=\"1\"/></p></card></wml>\n";
+    write(QStringLiteral("attributes.wml"), prolog + line);
+    const Outcome outcome = check({QStringLiteral("attributes.wml")}, 1LL << 30);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QStringLiteral("attributes.wml:3:22: error: WML 1.2 не знает элемента <x>\n"
+                                         "attributes.wml:3:%1: error: Атрибут a0 повторён\n")
+                              .arg(line.indexOf(" a0=\"1\"") + 2));
 }
 
 QTEST_GUILESS_MAIN(TestCheckCli)
