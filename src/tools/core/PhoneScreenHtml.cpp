@@ -77,13 +77,11 @@ QString itemHtml(const Item &item, int focused, const ImageName &imageName)
     return {};
 }
 
-QString itemsHtml(const QList<Item> &items, int cell, int focused, const ImageName &imageName)
+QString itemsHtml(const QList<Item> &items, int focused, const ImageName &imageName)
 {
     QString html;
-    for (const Item &item : items) {
-        if (cell < 0 || item.cell == cell)
-            html += itemHtml(item, focused, imageName);
-    }
+    for (const Item &item : items)
+        html += itemHtml(item, focused, imageName);
     return html;
 }
 
@@ -100,12 +98,15 @@ QString alignName(phone::Align align)
     return QStringLiteral("left");
 }
 
+// The items are in their cells' order, so one pass fills every cell.
 QString tableRow(const Line &line, int focused, const ImageName &imageName)
 {
-    QString row = QStringLiteral("<tr>");
-    for (int column = 0; column < qMax(line.columns, 1); ++column)
-        row += QStringLiteral("<td>") + itemsHtml(line.items, column, focused, imageName) + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>");
+    QStringList cells(qMax(line.columns, 1));
+    for (const Item &item : line.items) {
+        if (item.cell >= 0 && item.cell < cells.size())
+            cells[item.cell] += itemHtml(item, focused, imageName);
+    }
+    return QStringLiteral("<tr><td>") + cells.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
 }
 
 } // namespace
@@ -124,12 +125,14 @@ QString body(const phone::Screen &screen, const ImageName &imageName)
             html += tableRow(line, screen.focused, imageName);
             continue;
         }
-        const QString items = itemsHtml(line.items, -1, screen.focused, imageName);
+        const QString items = itemsHtml(line.items, screen.focused, imageName);
         html += QStringLiteral("<div align=\"%1\">%2</div>")
                     .arg(alignName(line.align), items.isEmpty() ? QStringLiteral("&nbsp;") : items);
     }
     if (inTable)
         html += QStringLiteral("</table>");
+    for (const QString &notice : screen.notices)
+        html += QStringLiteral("<p class=\"notice\">%1</p>").arg(notice.toHtmlEscaped());
     return html;
 }
 
@@ -138,7 +141,8 @@ QString styleSheet()
     return QStringLiteral("a.link { color: #0b3ea8; text-decoration: underline; }"
                           "a.field { color: #000000; text-decoration: none; background-color: #ffffff; }"
                           "a.focus { color: #ffffff; background-color: #0b3ea8; }"
-                          "table { border-color: #6a7a5a; }");
+                          "table { border-color: #6a7a5a; }"
+                          "p.notice { color: #8a2b1f; font-style: italic; font-size: small; }");
 }
 
 QString anchor(int focusable)
