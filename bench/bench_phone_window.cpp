@@ -46,7 +46,7 @@ BENCHMARK(BM_OpenPhoneWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 QString inCard(const QString &body) { return QStringLiteral("<wml><card id=\"a\"><p>%1</p></card></wml>").arg(body); }
 
 // Cards that fill a screen to its limit in each way: 0 one word, 1 words,
-// 2 empty lines, 3 fields, 4 table cells, 5 links.
+// 2 empty lines, 3 fields, 4 table cells, 5 links, 6 runs of changing style.
 QString fullCard(int kind)
 {
     const QString word = QString(70000, u'ж');
@@ -57,7 +57,8 @@ QString fullCard(int kind)
     case 3: return inCard(QStringLiteral("<input name=\"n%1\"/>").repeated(20000));
     case 4: return inCard(QStringLiteral("<table columns=\"16\"><tr>%1</tr></table>")
                               .arg(QStringLiteral("<td>ячейка</td>").repeated(16)).repeated(600));
-    default: return inCard(QStringLiteral("<a href=\"#a\">ссылка</a> ").repeated(20000));
+    case 5: return inCard(QStringLiteral("<a href=\"#a\">ссылка</a> ").repeated(20000));
+    default: return inCard(QStringLiteral("<b>жир</b><i>курсив</i>").repeated(20000));
     }
 }
 
@@ -78,7 +79,7 @@ void BM_ShowFullScreen(benchmark::State &state)
     }
     state.counters["characters"] = double(view.text()->toPlainText().size());
 }
-BENCHMARK(BM_ShowFullScreen)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowFullScreen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A typing pause with a hostile deck in the editor (0: twenty gos doubling a
 // variable; 1: one tag of 100,000 attributes): the time the interface thread

@@ -276,7 +276,8 @@ void TstPhoneWindow::hostileDecksLeaveTheEditorAnswering()
     QVERIFY(phone->runner().busy());
     QSignalSpy changed(&phone->runner(), &phone::PhoneRunner::changed);
     QVERIFY(changed.wait(30000));
-    const QString shown = phone->screenView()->text()->toPlainText();
+    // Without the invisible break chances that let a long word wrap.
+    const QString shown = phone->screenView()->text()->toPlainText().remove(QChar(0x200B));
     QVERIFY(shown.size() <= phone::kLargestScreen + 200);
     if (!notice.isEmpty()) {
         QVERIFY(shown.endsWith(notice) || shown.contains(notice + u'\n'));

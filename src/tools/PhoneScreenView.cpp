@@ -143,7 +143,7 @@ void PhoneScreenView::showScreen(const phone::Screen &screen)
         ensureFocusableShown(screen.focused);
     // A screen reader reads the card as the phone shows it.
     m_text->setAccessibleName(screen.title);
-    m_text->setAccessibleDescription(m_text->toPlainText());
+    m_text->setAccessibleDescription(m_text->toPlainText().remove(QChar(0x200B)));  // without the break chances
 }
 
 // Pictures are read once while their file stays the same, and made to fit the screen's width.

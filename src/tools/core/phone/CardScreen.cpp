@@ -19,12 +19,14 @@ namespace {
 // recursion small whatever comes.
 constexpr int kDeepest = WmlLimits::deepestNesting;
 
-// What the screen's budget counts, besides characters, for what takes room
-// to lay out: a line, a field or link, a table cell, a picture.
-constexpr qsizetype kLineCost = 1;
-constexpr qsizetype kFocusableCost = 4;
-constexpr qsizetype kCellCost = 8;
-constexpr qsizetype kPictureCost = 1024;  // read and scaled by the window: a few a screen
+// What the screen's budget counts, besides characters, for what costs the
+// window about as much to lay out as that many characters of words: a line,
+// a link or field, a table cell, a picture.
+constexpr qsizetype kLineCost = 32;
+constexpr qsizetype kItemCost = 24;  // a run of another style or kind
+constexpr qsizetype kFocusableCost = 48;
+constexpr qsizetype kCellCost = 256;
+constexpr qsizetype kPictureCost = 1024;  // read and scaled by the window too
 // The table columns a screen this narrow lays out.
 constexpr int kMostColumns = 16;
 // An attribute that sets something rather than shows (align, columns, a key's name) needs no more.
@@ -347,7 +349,7 @@ private:
 
     void addItem(Item item)
     {
-        spend(kLineCost);
+        spend(kItemCost);
         if (m_space)
             spaceBefore();
         item.style = m_style;
