@@ -284,6 +284,7 @@ void TstPhoneWindow::hostileDecksLeaveTheEditorAnswering()
         QVERIFY(phone->log()->toPlainText().contains(notice));
     }
     const QString title = phone->screenView()->titleBar()->text();
+    shoot(phone);
 
     // Started over, then typed in before the run ends: the document's text
     // as typed takes the place of the run, which is dropped.

@@ -95,14 +95,18 @@ public:
 
     QString escaped(const QString &text)
     {
-        constexpr qsizetype kLongestRun = 24;
+        // A word longer than a screen line gets a chance every few characters past it.
+        constexpr qsizetype kLineWord = 24;
+        constexpr qsizetype kChance = 4;
         QString out;
-        out.reserve(text.size() + text.size() / kLongestRun);
+        out.reserve(text.size() + text.size() / kChance);
         for (const QChar c : text) {
-            m_run = c.isSpace() ? 0 : m_run + 1;
-            if (m_run > kLongestRun && !c.isLowSurrogate()) {
-                out += QChar(0x200B);
-                m_run = 1;
+            if (c.isSpace()) {
+                m_run = 0;
+            } else {
+                if (m_run >= kLineWord && (m_run - kLineWord) % kChance == 0 && !c.isLowSurrogate())
+                    out += QChar(0x200B);
+                ++m_run;
             }
             out += c;
         }
@@ -154,6 +158,9 @@ QString body(const phone::Screen &screen, const ImageName &imageName)
 {
     Writer writer(screen.focused, imageName);
     QString html;
+    // What was cut comes first, where it is seen without scrolling past 64 K characters.
+    for (const QString &notice : screen.notices)
+        html += QStringLiteral("<p class=\"notice\">%1</p>").arg(writer.escaped(notice));
     bool inTable = false;
     for (const Line &line : screen.lines) {
         if (line.tableRow != inTable) {
@@ -171,8 +178,6 @@ QString body(const phone::Screen &screen, const ImageName &imageName)
     }
     if (inTable)
         html += QStringLiteral("</table>");
-    for (const QString &notice : screen.notices)
-        html += QStringLiteral("<p class=\"notice\">%1</p>").arg(writer.escaped(notice));
     return html;
 }
 

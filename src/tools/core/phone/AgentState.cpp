@@ -331,6 +331,7 @@ void PhoneAgent::State::finishStep()
 {
     for (const auto &[name, kept] : variables.takeCuts())
         notes << QStringLiteral("Значение $(%1) обрезано до %2 знаков").arg(shortName(name)).arg(kept);
+    notes.removeDuplicates();  // a variable cut on each of a chain of tasks is said once
     Screen &shown = noticeShown ? notice : view.screen;
     for (const QString &note : std::as_const(notes)) {
         if (!shown.notices.contains(note))
