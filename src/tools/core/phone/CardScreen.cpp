@@ -26,7 +26,7 @@ constexpr qsizetype kLineCost = 32;
 constexpr qsizetype kItemCost = 24;  // a run of another style or kind
 constexpr qsizetype kFocusableCost = 48;
 constexpr qsizetype kCellCost = 256;
-constexpr qsizetype kPictureCost = 1024;  // read and scaled by the window too
+constexpr qsizetype kPictureCost = 4096;  // read and scaled by the window too: 16 a screen at most
 // The table columns a screen this narrow lays out.
 constexpr int kMostColumns = 16;
 // An attribute that sets something rather than shows (align, columns, a key's name) needs no more.
