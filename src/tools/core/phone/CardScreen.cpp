@@ -1,9 +1,9 @@
 #include "tools/core/phone/CardScreen.h"
 
+#include "tools/core/WmlLimits.h"
 #include "tools/core/phone/Address.h"
 #include "tools/core/phone/PhoneAgent.h"
-#include "tools/core/WmlLimits.h"
-
+#include "tools/core/phone/ScreenBudget.h"
 #include "tools/core/phone/StepMeter.h"
 
 #include <QFileInfo>
@@ -18,19 +18,8 @@ namespace {
 // A deck nested deeper is not read at all; the bound keeps the walk's
 // recursion small whatever comes.
 constexpr int kDeepest = WmlLimits::deepestNesting;
-
-// What the screen's budget counts, besides characters, for what costs the
-// window about as much to lay out as that many characters of words: a line,
-// a link or field, a table cell, a picture.
-constexpr qsizetype kLineCost = 32;
-constexpr qsizetype kItemCost = 24;  // a run of another style or kind
-constexpr qsizetype kFocusableCost = 48;
-constexpr qsizetype kCellCost = 256;
-constexpr qsizetype kPictureCost = 4096;  // read and scaled by the window too: 16 a screen at most
 // The table columns a screen this narrow lays out.
 constexpr int kMostColumns = 16;
-// An attribute that sets something rather than shows (align, columns, a key's name) needs no more.
-constexpr qsizetype kLongestSetting = 256;
 
 bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
@@ -70,36 +59,19 @@ public:
         flush(false);
         m_screen.focused = m_screen.focusables.isEmpty() ? -1 : 0;
         addKeys();
-        m_view.cut = m_room <= 0;
+        m_view.cut = full();
     }
 
 private:
+    using Budget = ScreenBudget;
+
     // An attribute the screen shows or keeps, out of the screen's budget.
-    QString attribute(int node, std::string_view name) { return shown(m_deck.attribute(node, name)); }
-
-    QString shown(const QString &raw)
-    {
-        const QString text = substitute(raw, m_vars, Context::Text, std::max<qsizetype>(m_room, 0));
-        spend(text.size());
-        return text;
-    }
-
-    // A text shown as it is, out of the screen's budget.
-    QString kept(const QString &text)
-    {
-        const QString shown = cutText(text, std::max<qsizetype>(m_room, 0));
-        spend(shown.size());
-        return shown;
-    }
-
+    QString attribute(int node, std::string_view name) { return m_budget.shown(m_deck.attribute(node, name)); }
     // An attribute that only sets something.
-    QString setting(int node, std::string_view name) const
-    {
-        return substitute(m_deck.attribute(node, name), m_vars, Context::Text, kLongestSetting);
-    }
-
-    void spend(qsizetype cost) { m_room -= cost; }
-    bool full() const { return m_room <= 0; }
+    QString setting(int node, std::string_view name) const { return m_budget.setting(m_deck.attribute(node, name)); }
+    QString kept(const QString &text) { return m_budget.kept(text); }
+    void spend(qsizetype cost) { m_budget.spend(cost); }
+    bool full() const { return m_budget.full(); }
 
     void walk(int node, int depth)
     {
@@ -108,7 +80,7 @@ private:
         for (int c = m_deck.node(node).first; c >= 0 && !full(); c = m_deck.node(c).next) {
             StepMeter::spend(1);
             if (m_deck.node(c).name.empty())
-                addText(shown(m_deck.text(c)));
+                addText(m_budget.shown(m_deck.text(c)));
             else
                 element(c, depth + 1);
         }
@@ -174,7 +146,7 @@ private:
 
     int addFocusable(Focusable f, int node)
     {
-        spend(kFocusableCost);
+        spend(Budget::kFocusableCost);
         f.line = int(m_screen.lines.size());
         m_screen.focusables.append(f);
         m_view.focusNodes.push_back(node);
@@ -196,7 +168,7 @@ private:
 
     void image(int node)
     {
-        spend(kPictureCost);
+        spend(Budget::kPictureCost);
         StepMeter::spend(64);  // its file is looked for
         Item item;
         item.kind = Item::Kind::Image;
@@ -238,15 +210,15 @@ private:
         for (int option : selectOptions(m_deck, node)) {
             if (full())
                 break;
-            const QString text = optionText(m_deck, option, m_vars, m_room);
-            spend(text.size() + kLineCost);
+            const QString text = optionText(m_deck, option, m_vars, m_budget.left());
+            spend(text.size() + Budget::kLineCost);
             f.options.append(text);
         }
         f.chosen = chosenOptions(m_deck, node, m_vars, m_picks);
         f.chosen.removeIf([&](int i) { return i >= f.options.size(); });  // past what the screen took
         QString chosen;
         for (int i : std::as_const(f.chosen)) {
-            if (chosen.size() >= m_room)
+            if (chosen.size() >= m_budget.left())
                 break;
             chosen += (chosen.isEmpty() ? QString() : QStringLiteral(", ")) + f.options.at(i);
         }
@@ -270,7 +242,7 @@ private:
                 StepMeter::spend(1);
                 if (!m_deck.is(td, "td"))
                     continue;
-                spend(kCellCost);
+                spend(Budget::kCellCost);
                 m_cell = cell++;
                 m_space = false;
                 walk(td, depth + 1);
@@ -349,7 +321,7 @@ private:
 
     void addItem(Item item)
     {
-        spend(kItemCost);
+        spend(Budget::kItemCost);
         if (m_space)
             spaceBefore();
         item.style = m_style;
@@ -363,7 +335,7 @@ private:
     void flush(bool keepEmpty)
     {
         if (keepEmpty || !m_line.items.isEmpty()) {
-            spend(kLineCost);
+            spend(Budget::kLineCost);
             m_line.align = m_line.tableRow ? Align::Left : m_align;
             m_screen.lines.append(m_line);
         }
@@ -391,7 +363,7 @@ private:
                 continue;  // a key that does nothing is not shown (and hides the template's)
             if (full())
                 break;
-            spend(kFocusableCost);
+            spend(Budget::kFocusableCost);
             SoftKey key;
             key.type = kept(setting(node, "type"));
             key.label = attribute(node, "label");
@@ -423,7 +395,7 @@ private:
     bool m_pre = false;
     bool m_space = false;
     bool m_linkDrawn = false;
-    qsizetype m_room = kLargestScreen;  // what the screen may still show
+    Budget m_budget{m_vars};
 };
 
 } // namespace
