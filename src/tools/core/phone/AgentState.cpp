@@ -17,11 +17,10 @@ namespace {
 // two cards that send the user to each other on entry would never settle.
 constexpr int kMostEventTasks = 32;
 
-// A variable's name in a message: as written, or its start.
-QString shortName(const QString &name)
+// A name in a message, or a message in the log: as written, or its start.
+QString shortened(const QString &text, qsizetype length)
 {
-    constexpr qsizetype kShown = 40;
-    return name.size() <= kShown ? name : cutText(name, kShown) + u'…';
+    return text.size() <= length ? text : cutText(text, length) + u'…';
 }
 
 } // namespace
@@ -330,10 +329,11 @@ DeckPtr PhoneAgent::State::readGiven(const DeckText &given)
 void PhoneAgent::State::finishStep()
 {
     for (const auto &[name, kept] : variables.takeCuts())
-        notes << QStringLiteral("Значение $(%1) обрезано до %2 знаков").arg(shortName(name)).arg(kept);
+        notes << QStringLiteral("Значение $(%1) обрезано до %2 знаков").arg(shortened(name, 40)).arg(kept);
     notes.removeDuplicates();  // a variable cut on each of a chain of tasks is said once
     Screen &shown = noticeShown ? notice : view.screen;
-    for (const QString &note : std::as_const(notes)) {
+    for (QString &note : notes) {
+        note = shortened(note, 300);  // a file's path may be as long as a variable
         if (!shown.notices.contains(note))
             shown.notices.append(note);
         log.append(note);
