@@ -183,6 +183,7 @@ void TestPhoneRunner::aStepThatAsksTooMuchIsGivenUp()
     QCOMPARE(runner.agent().screen().state, Screen::State::Problem);
     QVERIFY(runner.agent().screen().lines.last().items.first().text.contains(QStringLiteral("слишком много работы")));
     QVERIFY(runner.agent().lastWork() > kMostWork);
+    QCOMPARE(runner.agent().log().last(), runner.agent().screen().lines.last().items.first().text);
     runner.press([](PhoneAgent &agent) { agent.back(); });
     QCOMPARE(runner.agent().screen().title, QStringLiteral("B"));
 }

@@ -63,8 +63,9 @@ void PhoneAgent::perform(Step step)
     if (stopped) {
         *d = std::move(before);
         if (*stopped == StepStopped::Why::Budget && !d->limit.trial) {
-            d->showNotice(problemScreen(
-                QStringLiteral("Колода требует слишком много работы: телефон прервал её на этом шаге"), 0));
+            const QString why = QStringLiteral("Колода требует слишком много работы: телефон прервал её на этом шаге");
+            d->showNotice(problemScreen(why, 0));
+            d->log.append(why);  // the screen says it already
             stopped.reset();
         }
     }
