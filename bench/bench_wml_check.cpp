@@ -2,6 +2,13 @@
 // small decks (compiled too) in under five seconds.
 #include "check/core/WmlCheck.h"
 #include "wml/core/Skeletons.h"
+// The WML check's speed goals: a 10 MB deck in under a second, 1,000 small
+// decks (compiled too) in under five seconds, and one tag of 300,000
+// attributes (3.5 MB) in under a second.
+#include "wml/core/Skeletons.h"
+#include "check/core/WmlCheck.h"
+
+#include "HostileDecks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +56,20 @@ void BM_CheckThousandSmallDecks(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CheckThousandSmallDecks)->Unit(benchmark::kMillisecond);
+
+// Each attribute's name is looked up among those before it: in a hash set
+// once the tag has more than a few.
+void BM_CheckOneTagOfManyAttributes(benchmark::State &state)
+{
+    const QByteArray tag = "<x" + HostileDecks::attributes(300000).toUtf8();
+    const QByteArray deck = kProlog + "<wml><card id=\"a\"><p>" + tag + " a0=\"1\"/></p></card></wml>";
+    for (auto _ : state) {
+        const WmlCheck::Report report = WmlCheck::check(deck);
+        benchmark::DoNotOptimize(report.problems.size());
+    }
+    state.counters["deck_bytes"] = double(deck.size());
+}
+BENCHMARK(BM_CheckOneTagOfManyAttributes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

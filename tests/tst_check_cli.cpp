@@ -1,5 +1,7 @@
 // `tavrena --check` as a build pipeline runs it: the real binary, real files
 // in a temporary folder, no display, and another copy holding the lock.
+#include "HostileDecks.h"
+#include "MemoryCap.h"
 #include "app/SingleInstance.h"
 #include "text/core/Encoding.h"
 #include "wml/core/Skeletons.h"
@@ -37,13 +39,15 @@ private slots:
     void jsonReport();
     void nameNotUtf8CheckedAsItself();
     void controlCharactersEscapedInText();
+    void oneTagOfManyAttributes();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
-    Outcome check(const QStringList &arguments);
+    // `memoryCap`: the most memory the program may have, in bytes (0: no cap).
+    Outcome check(const QStringList &arguments, qint64 memoryCap = 0);
     // Through the shell, so a name may be bytes that are not UTF-8 (`$0` is the program).
     Outcome checkInShell(const QString &command);
-    Outcome run(const QString &program, const QStringList &arguments);
+    Outcome run(const QString &program, const QStringList &arguments, qint64 memoryCap = 0);
 
     QTemporaryDir m_dir;
     QString m_valid;
@@ -73,9 +77,9 @@ QString TestCheckCli::write(const QString &name, const QByteArray &bytes)
     return file.fileName();
 }
 
-Outcome TestCheckCli::check(const QStringList &arguments)
+Outcome TestCheckCli::check(const QStringList &arguments, qint64 memoryCap)
 {
-    return run(QStringLiteral(TAVRENA_BINARY), QStringList{QStringLiteral("--check")} + arguments);
+    return run(QStringLiteral(TAVRENA_BINARY), QStringList{QStringLiteral("--check")} + arguments, memoryCap);
 }
 
 Outcome TestCheckCli::checkInShell(const QString &command)
@@ -83,9 +87,11 @@ Outcome TestCheckCli::checkInShell(const QString &command)
     return run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, QStringLiteral(TAVRENA_BINARY)});
 }
 
-Outcome TestCheckCli::run(const QString &program, const QStringList &arguments)
+Outcome TestCheckCli::run(const QString &program, const QStringList &arguments, qint64 memoryCap)
 {
     QProcess process;
+    if (memoryCap > 0)
+        process.setChildProcessModifier(MemoryCap::childCap(memoryCap));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
@@ -209,6 +215,22 @@ void TestCheckCli::controlCharactersEscapedInText()
     const Outcome json = check({QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("ctl\x1b.wml")});
     QVERIFY(json.out.contains(QStringLiteral("\\u001b")));
     QVERIFY(!json.out.contains(QChar(0x1b)));
+}
+
+// 300,000 attributes on one tag (3.5 MB), the first one repeated at the end:
+// each attribute was once compared with all before it, for over a minute.
+void TestCheckCli::oneTagOfManyAttributes()
+{
+    const QByteArray tag = "<x" + HostileDecks::attributes(300000).toUtf8();
+    const QByteArray prolog = "<?xml version=\"1.0\"?>\n<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.2//EN\" "
+                              "\"http://www.wapforum.org/DTD/wml12.dtd\">\n";
+    const QByteArray line = "<wml><card id=\"a\"><p>" + tag + " a0=\"1\"/></p></card></wml>\n";
+    write(QStringLiteral("attributes.wml"), prolog + line);
+    const Outcome outcome = check({QStringLiteral("attributes.wml")}, 1LL << 30);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QStringLiteral("attributes.wml:3:22: error: WML 1.2 не знает элемента <x>\n"
+                                         "attributes.wml:3:%1: error: Атрибут a0 повторён\n")
+                              .arg(line.indexOf(" a0=\"1\"") + 2));
 }
 
 QTEST_GUILESS_MAIN(TestCheckCli)

@@ -229,6 +229,11 @@ void TstPhoneScreen::drawsPicturesOrTheirAltText_data()
     QTest::newRow("wide png fits the screen") << "wide.png" << encoded("PNG", QSize(336, 40)) << QSize(168, 20);
     QTest::newRow("missing") << "" << QByteArray() << QSize();
     QTest::newRow("not a picture") << "bad.png" << QByteArray("not a picture") << QSize();
+    // No deck makes the window decode a huge picture.
+    QTest::newRow("more pixels a side than a phone has") << "tall.png" << encoded("PNG", QSize(2, 2000)) << QSize();
+    QByteArray large = gif;
+    large.append(300 * 1024, '\0');  // a GIF reader stops at its trailer
+    QTest::newRow("a file larger than a phone's picture") << "large.gif" << large << QSize();
 }
 
 void TstPhoneScreen::drawsPicturesOrTheirAltText()

@@ -2,6 +2,8 @@
 // over real decks (fields, soft keys and the options menu, the timer,
 // scrolling), and opened from the main window following the document.
 #include "DocumentWindow.h"
+#include "HostileDecks.h"
+#include "MemoryCap.h"
 #include "TestSupport.h"
 #include "editor/Edit.h"
 #include "phone/PhoneCommands.h"
@@ -14,8 +16,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -57,7 +61,11 @@ private slots:
     void timerTicksButNotWhileEditing();
     void downScrollsUntilTheNextLinkShows();
     void followsTheDocumentAndRestarts();
+    void hostileDecksLeaveTheEditorAnswering_data();
+    void hostileDecksLeaveTheEditorAnswering();
+    void aDocumentTooLargeIsRefusedAtOnce();
 };
+
 
 void TstPhoneWindow::fieldsFillTheirVariables()
 {
@@ -232,6 +240,82 @@ void TstPhoneWindow::followsTheDocumentAndRestarts()
     QVERIFY(quiet.isActive());
     w.program.phone().followDocument();
     QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Другая"));
+}
+
+void TstPhoneWindow::hostileDecksLeaveTheEditorAnswering_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<QString>("notice");
+    // Before: the window appeared after 50 s, then laid out ten million characters for minutes.
+    QTest::newRow("twenty gos doubling a variable")
+        << HostileDecks::file(QStringLiteral("go-chain-doubles.wml")) << "Значение $(v) обрезано до 65536 знаков";
+    // Before: 15 s of the interface thread after each typing pause, comparing attributes.
+    QTest::newRow("100,000 attributes on one tag")
+        << QStringLiteral("<wml><card id=\"a\" title=\"Атрибуты\"><p><b%1>x</b></p></card></wml>")
+               .arg(HostileDecks::attributes(100000))
+        << "";
+}
+
+// Through the real main window, under a memory cap: the phone's run of the
+// deck is handed to the worker, so the menu command and each typing pause
+// return before it is done; its result arrives in the window's event loop,
+// cut where it had to be, and a new run takes the place of one still going.
+void TstPhoneWindow::hostileDecksLeaveTheEditorAnswering()
+{
+    QFETCH(QString, deck);
+    QFETCH(QString, notice);
+    QVERIFY(MemoryCap::capThisProcess(2LL << 30));
+    TestSupport::TempHome home;
+    TestSupport::DocumentWindow w;
+    w.edit()->setWholeText(deck);
+    w.main.show();
+    w.main.action(QStringLiteral("phoneEmulator"))->trigger();
+    PhoneWindow *phone = w.program.phone().window();
+    QVERIFY(phone && phone->isVisible());
+    QVERIFY(phone->runner().busy());
+    QSignalSpy changed(&phone->runner(), &phone::PhoneRunner::changed);
+    QVERIFY(changed.wait(30000));
+    // Without the invisible break chances that let a long word wrap.
+    const QString shown = phone->screenView()->text()->toPlainText().remove(QChar(0x200B));
+    QVERIFY(shown.size() <= phone::kLargestScreen + 200);
+    if (!notice.isEmpty()) {
+        QVERIFY(shown.endsWith(notice) || shown.contains(notice + u'\n'));
+        QVERIFY(phone->log()->toPlainText().contains(notice));
+    }
+    const QString title = phone->screenView()->titleBar()->text();
+    shoot(phone);
+
+    // Started over, then typed in before the run ends: the document's text
+    // as typed takes the place of the run, which is dropped.
+    phone->findChild<QPushButton *>(QStringLiteral("phoneRestart"))->click();
+    QVERIFY(phone->runner().busy());
+    changed.clear();
+    w.edit()->setWholeText(deck + u' ');  // typing would bring the size warning of so large a text
+    w.program.phone().followDocument();
+    QTRY_VERIFY_WITH_TIMEOUT(!phone->runner().busy(), 30000);
+    QTest::qWait(0);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(phone->screenView()->titleBar()->text(), title);
+    phone->close();
+}
+
+// A document larger than a phone takes is refused at once, by its size,
+// with the phone saying so; the editor's text is not copied for it.
+void TstPhoneWindow::aDocumentTooLargeIsRefusedAtOnce()
+{
+    TestSupport::TempHome home;
+    TestSupport::DocumentWindow w;
+    const QString card = QStringLiteral("<card id=\"c\"><p>%1</p></card>\n").arg(QString(1000, u'x'));
+    w.edit()->setWholeText(QStringLiteral("<wml>\n") + card.repeated(20 * 1024) + QStringLiteral("</wml>"));
+    w.main.show();
+    w.main.action(QStringLiteral("phoneEmulator"))->trigger();
+    PhoneWindow *phone = w.program.phone().window();
+    QVERIFY(!phone->runner().busy());
+    QCOMPARE(phone->screenView()->titleBar()->text(), QStringLiteral("Ошибка в колоде"));
+    const QString refusal = QStringLiteral("Колода слишком велика: %1 КБ").arg((w.edit()->length() + 1023) / 1024);
+    QVERIFY2(phone->screenView()->text()->toPlainText().contains(refusal), qPrintable(phone->screenView()->text()->toPlainText()));
+    QCOMPARE(phone->log()->toPlainText(), QStringLiteral("Колода не прочитана: она больше 2048 КБ"));
+    phone->close();
 }
 
 QTEST_MAIN(TstPhoneWindow)

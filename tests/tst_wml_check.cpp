@@ -6,6 +6,7 @@
 #include "markup/core/PictureMarkup.h"
 #include "markup/core/TableMarkup.h"
 #include "wml/core/Skeletons.h"
+#include "wml/core/WmlLimits.h"
 
 #include <QTest>
 
@@ -62,6 +63,10 @@ void TestWmlCheck::cardRules_data()
     row("unquoted attribute", "<p align=left>x</p>", "5:10 syntax");
     row("attribute without value", "<p align>x</p>", "5:4 syntax");
     row("repeated attribute", "<p align=\"left\" align=\"right\">x</p>", "5:17 syntax");
+    row("repeated attribute after many",
+        "<p><input name=\"n\" title=\"t\" value=\"v\" format=\"*M\" emptyok=\"true\" size=\"3\" maxlength=\"5\" "
+        "tabindex=\"1\" type=\"text\" title=\"again\" value=\"w\"/></p>",
+        "5:115 syntax; 5:129 syntax");
     row("stray less-than", "<p>a < b</p>", "5:6 syntax");
     row("stray ampersand", "<p>a & b</p>", "5:6 syntax");
     row("control character", "<p>a\x01</p>", "5:5 syntax");
@@ -148,6 +153,12 @@ void TestWmlCheck::deckRules_data()
         << kProlog + QStringLiteral("<wml>\r\n<card id=\"a\" ontimer=\"#a\"><onevent type=\"ontimer\">"
                                     "<noop/></onevent><timer value=\"10\"/><p>x</p></card>\r\n</wml>")
         << "4:42 second-event";
+    // The phone refuses such a deck with the same words (WmlLimits).
+    const int deepest = WmlLimits::deepestNesting;
+    QTest::newRow("nested one level too deep")
+        << inCard(QStringLiteral("<p>") + QStringLiteral("<b>").repeated(deepest - 2) + QStringLiteral("x") +
+                  QStringLiteral("</b>").repeated(deepest - 2) + QStringLiteral("</p>"))
+        << QStringLiteral("5:%1 syntax").arg(4 + 3 * (deepest - 3));
     QTest::newRow("head in the wrong place")
         << kProlog + QStringLiteral("<wml>\r\n<card id=\"a\"><p>x</p></card>\r\n<head><meta content=\"x\"/></head>\r\n</wml>")
         << "5:1 misplaced";
@@ -170,6 +181,9 @@ void TestWmlCheck::validDecksPassClean_data()
                                 "<p align=\"left\">x</p><p align=\"center\">x</p><p align=\"right\">x</p>",
                                 "<p>a<br/>b&nbsp;c</p>"})
         QTest::newRow(snippet) << inCard(QString::fromUtf8(snippet));
+    QTest::newRow("nested as deep as a phone reads")
+        << inCard(QStringLiteral("<p>") + QStringLiteral("<b>").repeated(WmlLimits::deepestNesting - 3) + QStringLiteral("x") +
+                  QStringLiteral("</b>").repeated(WmlLimits::deepestNesting - 3) + QStringLiteral("</p>"));
     QTest::newRow("a deck of everything") << kProlog + QStringLiteral(
         "<wml>\r\n<head><access domain=\"example.com\"/><meta name=\"k\" content=\"v\" forua=\"true\"/></head>\r\n"
         "<template onenterbackward=\"#main\"><do type=\"prev\" label=\"Назад\"><prev/></do></template>\r\n"

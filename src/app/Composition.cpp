@@ -76,7 +76,7 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
         m_workbench.action(CommandId::Association)->setChecked(SettingsFile::readOption(m_settingsPath));
     m_checks = new CheckCommands(m_workbench, m_documents->state(), *m_forms.bracketCheck);
     const DocumentState &document = m_documents->state();
-    m_phone = new PhoneCommands(m_workbench, {[&document] { return QString::fromUtf8(document.text()); },
+    m_phone = new PhoneCommands(m_workbench, {[&document] { return document.text(); },
                                               [&document] { return document.hasFile() ? document.currentFile() : QString(); }});
     QObject::connect(m_workbench.editor, &Edit::textChanged, m_phone, &PhoneCommands::documentChanged);
 }

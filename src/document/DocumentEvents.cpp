@@ -1,9 +1,8 @@
 // The window's events as the document sees them: its first showing opens
 // the file named on the command line and offers what a crash left behind,
 // its closing asks to save, and files dropped on it open.
-#include "document/DocumentCommands.h"
-
 #include "document/DiskWatch.h"
+#include "document/DocumentCommands.h"
 #include "document/Recovery.h"
 #include "editor/Edit.h"
 #include "platform/Messages.h"

@@ -24,7 +24,7 @@ void PhoneCommands::showPhoneEmulator()
         m_window = new PhoneWindow(m_wb.window);
     if (!m_window->isVisible()) {
         m_path = m_document.path();
-        m_window->startDeck(m_document.text(), m_path);
+        m_window->startDeck(phone::DeckText::fromUtf8(m_document.text()), m_path);
     }
     m_window->show();
     m_window->raise();
@@ -46,8 +46,8 @@ void PhoneCommands::followDocument()
     const QString path = m_document.path();
     if (path != m_path) {
         m_path = path;
-        m_window->startDeck(m_document.text(), path);
+        m_window->startDeck(phone::DeckText::fromUtf8(m_document.text()), path);
     } else {
-        m_window->reloadDeck(m_document.text());
+        m_window->reloadDeck(phone::DeckText::fromUtf8(m_document.text()));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "window/Workbench.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QTimer>
 
@@ -11,12 +12,14 @@ class PhoneWindow;
 
 // What the phone reads of the document being edited.
 struct PhoneDocument {
-    std::function<QString()> text;
+    std::function<QByteArrayView()> text;  // UTF-8, as the editor holds it
     std::function<QString()> path;  // its file, empty while it has none
 };
 
 // "Эмулятор телефона": opens the phone on the document's deck and, while it
-// shows, runs the deck again shortly after the user stops typing.
+// shows, runs the deck again shortly after the user stops typing. Only a
+// deck the phone takes is copied out of the editor; a larger one is refused
+// by its size alone.
 class PhoneCommands : public QObject
 {
     Q_OBJECT

@@ -17,6 +17,25 @@ namespace {
 
 const QString kImageScheme = QStringLiteral("phone-image");
 
+// Pictures a phone could hold. Anything larger shows its alt text, so that
+// no deck makes the window read or decode a huge picture.
+constexpr qint64 kLargestPictureFile = 256 * 1024;
+constexpr int kLargestPictureSide = 1024;
+constexpr int kLargestPictureMegabytes = 8;
+constexpr qsizetype kMostPictures = 128;  // a screen shows fewer
+
+QImage readPicture(const QFileInfo &file)
+{
+    if (file.size() > kLargestPictureFile)
+        return {};
+    QImageReader reader(file.filePath());
+    reader.setAllocationLimit(kLargestPictureMegabytes);
+    const QSize size = reader.size();
+    if (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
+        return {};
+    return reader.read();
+}
+
 // A text view that takes its pictures from the phone, never from disk by itself.
 class ScreenText : public QTextBrowser
 {
@@ -107,6 +126,8 @@ void PhoneScreenView::showScreen(const phone::Screen &screen)
         m_title->style()->unpolish(m_title);
         m_title->style()->polish(m_title);
     }
+    if (m_images.size() > kMostPictures)
+        m_images.clear();  // a deck naming new pictures on every step keeps only the latest
     const QString html = PhoneScreenHtml::body(screen, [this](const QString &path) { return imageName(path); });
     if (html == m_shownHtml)
         return;  // a timer tick changes nothing that is drawn
@@ -122,17 +143,17 @@ void PhoneScreenView::showScreen(const phone::Screen &screen)
         ensureFocusableShown(screen.focused);
     // A screen reader reads the card as the phone shows it.
     m_text->setAccessibleName(screen.title);
-    m_text->setAccessibleDescription(m_text->toPlainText());
+    m_text->setAccessibleDescription(m_text->toPlainText().remove(QChar(0x200B)));  // without the break chances
 }
 
 // Pictures are read once while their file stays the same, and made to fit the screen's width.
 QString PhoneScreenView::imageName(const QString &path)
 {
-    const QDateTime modified = QFileInfo(path).lastModified();
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
     auto cached = m_images.find(path);
     if (cached == m_images.end() || cached->modified != modified) {
-        QImageReader reader(path);
-        QImage image = reader.read();
+        QImage image = readPicture(file);
         const int width = contentSize.width() - 8;
         if (image.width() > width)
             image = image.scaledToWidth(width, Qt::SmoothTransformation);

@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,6 +46,7 @@ QPushButton { background: #4a515b; color: #f0f0f0; border: 1px solid #1d2126; bo
               padding: 3px 6px; min-height: 18px; }
 QPushButton:pressed { background: #68717d; }
 QPushButton:disabled { color: #8a929c; }
+#phoneLog { background: #1d2126; color: #d8dde3; border: 1px solid #11151a; font-size: 8pt; }
 )";
 
 QPushButton *key(QWidget *parent, const QString &text, const QString &name, const QString &hint)
@@ -58,7 +61,10 @@ QPushButton *key(QWidget *parent, const QString &text, const QString &name, cons
 } // namespace
 
 PhoneWindow::PhoneWindow(QWidget *parent, phone::PhoneAgent::DeckReader reader)
-    : QWidget(parent, Qt::Window), m_agent(std::move(reader)), m_view(new PhoneScreenView(this))
+    : QWidget(parent, Qt::Window),
+      m_runner(std::move(reader)),
+      m_view(new PhoneScreenView(this)),
+      m_log(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("phoneWindow"));
     setWindowTitle(QStringLiteral("Эмулятор телефона"));
@@ -69,8 +75,17 @@ PhoneWindow::PhoneWindow(QWidget *parent, phone::PhoneAgent::DeckReader reader)
     layout->setSpacing(10);
     layout->addWidget(m_view, 0, Qt::AlignHCenter);
     layout->addWidget(buildKeys());
+    m_log->setObjectName(QStringLiteral("phoneLog"));
+    m_log->setReadOnly(true);
+    m_log->setFocusPolicy(Qt::NoFocus);
+    m_log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_log->setPlaceholderText(QStringLiteral("Журнал телефона"));
+    m_log->setAccessibleName(QStringLiteral("Журнал телефона"));
+    m_log->setFixedSize(PhoneScreenView::contentSize.width(), 4 * m_log->fontMetrics().lineSpacing() + 8);
+    layout->addWidget(m_log, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_view, &PhoneScreenView::focusableClicked, this, &PhoneWindow::activateFocusable);
+    connect(&m_runner, &phone::PhoneRunner::changed, this, &PhoneWindow::refresh);
     m_clock.setInterval(kClockMs);
     connect(&m_clock, &QTimer::timeout, this, &PhoneWindow::tickClock);
 }
@@ -114,97 +129,87 @@ QWidget *PhoneWindow::buildKeys()
     return keys;
 }
 
-void PhoneWindow::startDeck(const QString &text, const QString &path)
+void PhoneWindow::startDeck(const phone::DeckText &text, const QString &path)
 {
-    m_agent.start(text, path);
-    refresh();
+    m_runner.give([text, path](phone::PhoneAgent &agent) { agent.start(text, path); });
 }
 
-void PhoneWindow::reloadDeck(const QString &text)
+void PhoneWindow::reloadDeck(const phone::DeckText &text)
 {
-    m_agent.reload(text);
-    refresh();
+    m_runner.give([text](phone::PhoneAgent &agent) { agent.reload(text); });
 }
 
 void PhoneWindow::restartDeck()
 {
-    m_agent.restart();
-    refresh();
+    m_runner.give([](phone::PhoneAgent &agent) { agent.restart(); });
 }
 
 // Down goes to the next link or field once it is on the screen; until then it scrolls.
 void PhoneWindow::moveDown()
 {
-    const phone::Screen &screen = m_agent.screen();
+    const phone::Screen &screen = agent().screen();
     const int next = screen.focused + 1;
     const bool hasNext = next < screen.focusables.size();
     if (hasNext && (m_view->isFocusableShown(next) || !m_view->scrollLine(1)))
-        m_agent.focusNext();
+        m_runner.press([](phone::PhoneAgent &agent) { agent.focusNext(); });
     else if (!hasNext)
         m_view->scrollLine(1);
-    refresh();
 }
 
 void PhoneWindow::moveUp()
 {
-    const phone::Screen &screen = m_agent.screen();
+    const phone::Screen &screen = agent().screen();
     const int previous = screen.focused - 1;
     const bool hasPrevious = screen.focused > 0;
     if (hasPrevious && (m_view->isFocusableShown(previous) || !m_view->scrollLine(-1)))
-        m_agent.focusPrevious();
+        m_runner.press([](phone::PhoneAgent &agent) { agent.focusPrevious(); });
     else if (!hasPrevious)
         m_view->scrollLine(-1);
-    refresh();
 }
 
 void PhoneWindow::activate()
 {
-    const phone::Screen &screen = m_agent.screen();
+    const phone::Screen &screen = agent().screen();
     if (screen.focused < 0 || screen.focused >= screen.focusables.size())
         return;
-    if (screen.focusables.at(screen.focused).kind == phone::Focusable::Kind::Link) {
-        m_agent.select();
-        refresh();
-    } else {
+    if (screen.focusables.at(screen.focused).kind == phone::Focusable::Kind::Link)
+        m_runner.press([](phone::PhoneAgent &agent) { agent.select(); });
+    else
         editField(screen.focused);
-    }
 }
 
 void PhoneWindow::goBack()
 {
-    m_agent.back();
-    refresh();
+    m_runner.press([](phone::PhoneAgent &agent) { agent.back(); });
 }
 
 void PhoneWindow::pressLeftSoftKey()
 {
-    const int index = acceptKey(m_agent.screen());
-    if (index < 0)
-        return;
-    m_agent.softKey(index);
-    refresh();
+    const int index = acceptKey(agent().screen());
+    if (index >= 0)
+        m_runner.press([index](phone::PhoneAgent &agent) { agent.softKey(index); });
 }
 
 void PhoneWindow::pressRightSoftKey()
 {
     const QList<int> keys = rightKeys();
     if (keys.size() == 1) {
-        m_agent.softKey(keys.first());
-        refresh();
+        m_runner.press([index = keys.first()](phone::PhoneAgent &agent) { agent.softKey(index); });
     } else if (keys.size() > 1) {
         m_options->popup(m_right->mapToGlobal(QPoint(0, m_right->height())));
     }
 }
 
+// The clock waits while a step runs on the worker, as a phone's does while it loads.
 void PhoneWindow::tickClock()
 {
-    m_agent.tick(1);
-    refresh();
+    if (!m_runner.busy())
+        m_runner.press([](phone::PhoneAgent &agent) { agent.tick(1); });
 }
 
 QList<int> PhoneWindow::rightKeys() const
 {
-    const phone::Screen &screen = m_agent.screen();
+    const phone::Screen &screen = agent().screen();
     const int accept = acceptKey(screen);
     QList<int> keys;
     for (int i = 0; i < screen.softKeys.size(); ++i) {
@@ -216,14 +221,25 @@ QList<int> PhoneWindow::rightKeys() const
 
 void PhoneWindow::refresh()
 {
-    m_view->showScreen(m_agent.screen());
+    m_view->showScreen(agent().screen());
     showSoftKeys();
+    showLog();
     updateClock();
+}
+
+void PhoneWindow::showLog()
+{
+    const QStringList &log = agent().log();
+    if (log == m_shownLog)
+        return;
+    m_shownLog = log;
+    m_log->setPlainText(log.join(u'\n'));
+    m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
 }
 
 void PhoneWindow::showSoftKeys()
 {
-    const phone::Screen &screen = m_agent.screen();
+    const phone::Screen &screen = agent().screen();
     const int accept = acceptKey(screen);
     m_left->setText(accept >= 0 ? softKeyLabel(screen.softKeys.at(accept)) : QString());
     m_left->setEnabled(accept >= 0);
@@ -233,10 +249,7 @@ void PhoneWindow::showSoftKeys()
         m_right->setText(QStringLiteral("Опции"));
         for (int index : keys) {
             connect(m_options->addAction(softKeyLabel(screen.softKeys.at(index))), &QAction::triggered, this,
-                    [this, index] {
-                        m_agent.softKey(index);
-                        refresh();
-                    });
+                    [this, index] { m_runner.press([index](phone::PhoneAgent &agent) { agent.softKey(index); }); });
         }
     } else {
         m_right->setText(keys.isEmpty() ? QString() : softKeyLabel(screen.softKeys.at(keys.first())));
@@ -253,7 +266,7 @@ void PhoneWindow::showSoftKeys()
 // The card's timer runs while the card shows and no field is being edited.
 void PhoneWindow::updateClock()
 {
-    const bool counting = m_agent.screen().timerTenths >= 0 && !m_fieldEditor && isVisible();
+    const bool counting = agent().screen().timerTenths >= 0 && !m_fieldEditor && isVisible();
     if (counting && !m_clock.isActive())
         m_clock.start();
     else if (!counting)
@@ -262,16 +275,22 @@ void PhoneWindow::updateClock()
 
 void PhoneWindow::editField(int focusable)
 {
-    const phone::Focusable &field = m_agent.screen().focusables.at(focusable);
+    const phone::Focusable &field = agent().screen().focusables.at(focusable);
     if (field.kind == phone::Focusable::Kind::Input) {
         auto *editor = new PhoneInputDialog(field, this);
-        openFieldEditor(editor, [this, editor, focusable] {
-            if (!m_agent.setInput(focusable, editor->value()))
-                QApplication::beep();
+        openFieldEditor(editor, [this, editor, field, focusable] {
+            const QString value = editor->value();
+            if (!phone::inputAccepts(field, value))
+                return QApplication::beep();
+            m_runner.press([focusable, value](phone::PhoneAgent &agent) { agent.setInput(focusable, value); });
         });
     } else {
         auto *list = new PhoneSelectDialog(field, this);
-        openFieldEditor(list, [this, list, focusable] { m_agent.choose(focusable, list->chosen()); });
+        openFieldEditor(list, [this, list, focusable] {
+            m_runner.press([focusable, chosen = list->chosen()](phone::PhoneAgent &agent) {
+                agent.choose(focusable, chosen);
+            });
+        });
     }
 }
 
@@ -288,12 +307,18 @@ void PhoneWindow::openFieldEditor(QDialog *editor, std::function<void()> apply)
     editor->open();
 }
 
-// A click on a link or field moves the focus there, as the arrows would, and selects it.
+// A click on a link or field moves the focus there, as the arrows would, and
+// selects it. While a step runs on the worker the screen may be about to
+// change, so a click then does nothing.
 void PhoneWindow::activateFocusable(int focusable)
 {
-    for (int step = 0; step < m_agent.screen().focusables.size() && m_agent.screen().focused != focusable; ++step)
-        m_agent.screen().focused < focusable ? m_agent.focusNext() : m_agent.focusPrevious();
-    if (m_agent.screen().focused == focusable)
+    if (m_runner.busy())
+        return;
+    m_runner.press([focusable](phone::PhoneAgent &agent) {
+        for (int step = 0; step < agent.screen().focusables.size() && agent.screen().focused != focusable; ++step)
+            agent.screen().focused < focusable ? agent.focusNext() : agent.focusPrevious();
+    });
+    if (agent().screen().focused == focusable)
         activate();
 }
 

@@ -1,5 +1,6 @@
 #include "check/core/WmlValidator.h"
 
+#include "wml/core/WmlLimits.h"
 #include "wml/core/WmlValues.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ void WmlValidator::startTag(const XmlTag &tag)
         markExit();
     if (tag.name == "card")
         open.exits = ++m_cards == 1;
+    // The phone stops at the same depth; said once, at the first element past it.
+    if (!m_tooDeep && m_stack.size() >= std::size_t(WmlLimits::deepestNesting)) {
+        m_tooDeep = true;
+        m_problems.error(ProblemKind::Syntax, tag.offset, tagLength(tag.name), WmlLimits::tooDeep());
+    }
     checkAttributes(tag, open);
     push(open, tag.empty);
 }
@@ -122,7 +128,7 @@ void WmlValidator::checkAttributes(const XmlTag &tag, Open &open)
     for (const XmlAttribute &a : tag.attributes) {
         const WmlSchema::Attribute *definition = open.schema ? WmlSchema::attribute(*open.schema, a.name) : nullptr;
         if (!definition) {
-            if (open.schema) {
+            if (open.schema && !m_problems.full()) {
                 m_problems.error(ProblemKind::UnknownAttribute, a.nameOffset, qsizetype(a.name.size()),
                                  QStringLiteral("У элемента %1 нет атрибута %2").arg(tagName(tag.name), quoted(a.name)));
             }

@@ -56,5 +56,6 @@ private:
     qsizetype m_card = -1;      // index of the open card on the stack
     qsizetype m_template = -1;  // index of the open template on the stack
     bool m_templateExits = false;
+    bool m_tooDeep = false;
     int m_cards = 0;
 };

@@ -4,6 +4,10 @@
 #include "phone/core/NoticeScreens.h"
 #include "text/core/TextFile.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace phone {
 
 namespace {
@@ -12,20 +16,43 @@ namespace {
 // two cards that send the user to each other on entry would never settle.
 constexpr int kMostEventTasks = 32;
 
+// A name in a message, or a message in the log: as written, or its start.
+QString shortened(const QString &text, qsizetype length)
+{
+    return text.size() <= length ? text : cutText(text, length) + u'…';
+}
+
 } // namespace
 
-std::optional<QString> readFromDisk(const QString &path)
+std::optional<DeckText> readFromDisk(const QString &path)
 {
+    // Measured before it is read: a file of hundreds of megabytes is refused unread.
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() > kLargestDeck)
+        return DeckText::tooLargeOf(file.size());
     QByteArray text;
+    qsizetype tooLarge = 0;  // the size of a file that grew past the limit since it was measured
     const TextFile::ReadResult read = TextFile::read(
-        path, [&](qsizetype size) { text.reserve(size); },
+        path,
+        [&](qsizetype size) {
+            if (size > kLargestDeck)
+                tooLarge = size;
+            else
+                text.reserve(size);
+        },
         [&](QByteArrayView piece) {
+            if (tooLarge || text.size() + piece.size() > kLargestDeck) {
+                tooLarge = std::max(tooLarge, text.size() + piece.size());
+                return false;
+            }
             text.append(piece);
             return true;
         });
+    if (tooLarge)
+        return DeckText::tooLargeOf(tooLarge);
     if (!read.ok)
         return std::nullopt;
-    return QString::fromUtf8(text);
+    return DeckText::fromUtf8(text);
 }
 
 int taskChild(const Deck &deck, int node)
@@ -57,19 +84,26 @@ Assignments PhoneAgent::State::evaluate(const Deck &deck, int task, std::string_
     Assignments out;
     if (task < 0)
         return out;
+    qsizetype room = kLargestContext;  // for all the values of the task together
     for (int c = deck.node(task).first; c >= 0; c = deck.node(c).next) {
-        if (deck.is(c, element))
-            out.append({substitute(deck.attribute(c, "name"), variables),
-                        substitute(deck.attribute(c, "value"), variables)});
+        StepMeter::spend(1);
+        if (!deck.is(c, element))
+            continue;
+        Assignment a;
+        a.name = substitute(deck.attribute(c, "name"), variables, Context::Text, std::min(kLongestValue, room));
+        room -= a.name.size();
+        a.value = substitute(deck.attribute(c, "value"), variables, Context::Text, std::min(kLongestValue, room), &a.cut);
+        room -= a.value.size();
+        out.append(a);
     }
     return out;
 }
 
 void PhoneAgent::State::assign(const Assignments &assignments)
 {
-    for (const auto &[name, value] : assignments) {
-        if (isVariableName(name))
-            variables.insert(name, value);
+    for (const Assignment &a : assignments) {
+        if (isVariableName(a.name))
+            variables.insert(a.name, a.value, a.cut);
     }
 }
 
@@ -96,13 +130,21 @@ Request PhoneAgent::State::request(const Deck &deck, int node, const QString &ur
     const bool post = node >= 0 && deck.attribute(node, "method").toLower() == u"post";
     request.method = post ? QStringLiteral("POST") : QStringLiteral("GET");
     request.address = url;
-    request.fields = evaluate(deck, node, "postfield");
-    if (!post && !request.fields.isEmpty()) {
-        QStringList query;
-        for (const auto &[name, value] : request.fields)
-            query << urlEscape(name) + u'=' + urlEscape(value);
-        request.address += (url.contains(u'?') ? u'&' : u'?') + query.join(u'&');
+    for (const Assignment &field : evaluate(deck, node, "postfield"))
+        request.fields.append({field.name, field.value});
+    if (post)
+        return request;
+    // The query stops at the longest text the phone keeps: each value is
+    // escaped only as far as there is room for it.
+    QChar separator = url.contains(u'?') ? u'&' : u'?';
+    for (const auto &[name, value] : std::as_const(request.fields)) {
+        const qsizetype room = kLongestValue - request.address.size();
+        if (room <= 0)
+            break;
+        request.address += separator + urlEscape(cutText(name, room)) + u'=' + urlEscape(cutText(value, room));
+        separator = u'&';
     }
+    request.address = cutText(request.address, kLongestValue);
     return request;
 }
 
@@ -117,12 +159,19 @@ DeckPtr PhoneAgent::State::deckAt(const Address &address, const QString &href, c
     }
     if (samePath(address.path, path))
         return deck;  // the edited deck, as it is in the editor
-    const std::optional<QString> text = reader(address.path);
+    StepMeter::readingFile();
+    const std::optional<DeckText> text = reader(address.path);
     if (!text) {
         showNotice(problemScreen(QStringLiteral("Не удалось прочитать колоду %1").arg(address.path), 0));
         return {};
     }
-    DeckPtr target = Deck::read(text->toUtf8(), address.path);
+    if (text->tooLarge()) {
+        showNotice(tooLargeScreen(text->size(), address.path));
+        notes << QStringLiteral("Колода %1 не прочитана: она больше %2 КБ").arg(address.path).arg(kLargestDeck / 1024);
+        return {};
+    }
+    StepMeter::spend(text->size());
+    DeckPtr target = Deck::read(text->utf8(), address.path);
     if (target->broken()) {
         showNotice(problemScreen(target->problem().message, target->problem().line, address.path));
         return {};
@@ -147,6 +196,8 @@ void PhoneAgent::State::go(const DeckPtr &from, int node, const QString &href)
         return showNotice(problemScreen(QStringLiteral("В колоде нет карточки «%1»").arg(address.fragment), 0));
     leaveCard();
     history.push_back({target, card});
+    if (history.size() > kLongestHistory)
+        history.erase(history.begin());
     if (target->attribute(here().node(), "newcontext") == u"true") {
         variables.clear();
         history.erase(history.begin(), history.end() - 1);
@@ -222,9 +273,10 @@ void PhoneAgent::State::startTimer()
     const QString name = substitute(deck.attribute(timer, "name"), variables);
     QString value = isVariableName(name) ? variables.value(name) : QString();
     if (value.isEmpty()) {
-        value = substitute(deck.attribute(timer, "value"), variables);
+        bool cut = false;
+        value = substitute(deck.attribute(timer, "value"), variables, Context::Text, kLongestValue, &cut);
         if (isVariableName(name))
-            variables.insert(name, value);
+            variables.insert(name, value, cut);
     }
     const int tenths = value.trimmed().toInt();
     timerLeft = tenths > 0 ? tenths : -1;
@@ -234,6 +286,8 @@ void PhoneAgent::State::draw(bool keepFocus)
 {
     const int focused = view.screen.focused;
     view = drawCard(*here().deck, here().card, variables, picks);
+    if (view.cut)
+        notes << QStringLiteral("Карточка обрезана: телефон показывает не больше %1 знаков").arg(kLargestScreen);
     Screen &screen = view.screen;
     if (keepFocus && focused >= 0 && focused < screen.focusables.size())
         screen.focused = focused;
@@ -244,19 +298,48 @@ void PhoneAgent::State::draw(bool keepFocus)
 void PhoneAgent::State::showNotice(Screen screen)
 {
     addBackKey(screen);
+    notes += std::exchange(screen.notices, {});  // for the log too
     notice = std::move(screen);
     noticeShown = true;
 }
 
-bool PhoneAgent::State::readable(const Deck &given)
+DeckPtr PhoneAgent::State::readGiven(const DeckText &given)
 {
-    broken = given.broken() || given.cards().empty();
-    if (!broken)
-        return true;
-    view = {};
-    view.screen = given.broken() ? problemScreen(given.problem().message, given.problem().line) : emptyScreen();
-    noticeShown = false;
-    return false;
+    DeckPtr read;
+    if (given.tooLarge()) {
+        view = {};
+        view.screen = tooLargeScreen(given.size(), {});
+        notes << QStringLiteral("Колода не прочитана: она больше %1 КБ").arg(kLargestDeck / 1024);
+    } else {
+        StepMeter::spend(given.size());
+        read = Deck::read(given.utf8(), path);
+        if (read->broken() || read->cards().empty()) {
+            view = {};
+            view.screen = read->broken() ? problemScreen(read->problem().message, read->problem().line) : emptyScreen();
+            read.reset();
+        }
+    }
+    broken = !read;
+    if (broken)
+        noticeShown = false;
+    return read;
+}
+
+void PhoneAgent::State::finishStep()
+{
+    for (const auto &[name, kept] : variables.takeCuts())
+        notes << QStringLiteral("Значение $(%1) обрезано до %2 знаков").arg(shortened(name, 40)).arg(kept);
+    notes.removeDuplicates();  // a variable cut on each of a chain of tasks is said once
+    Screen &shown = noticeShown ? notice : view.screen;
+    for (QString &note : notes) {
+        note = shortened(note, 300);  // a file's path may be as long as a variable
+        if (!shown.notices.contains(note))
+            shown.notices.append(note);
+        log.append(note);
+    }
+    notes.clear();
+    if (log.size() > kLongestLog)
+        log.remove(0, log.size() - kLongestLog);
 }
 
 // Puts the edited deck's new text in place of the old in the history: each

@@ -14,7 +14,14 @@
 namespace phone {
 
 using DeckPtr = std::shared_ptr<const Deck>;
-using Assignments = QList<std::pair<QString, QString>>;
+
+// A setvar or postfield evaluated; `cut` when its value was cut on the way.
+struct Assignment {
+    QString name;
+    QString value;
+    bool cut = false;
+};
+using Assignments = QList<Assignment>;
 
 struct Place {
     DeckPtr deck;
@@ -35,12 +42,18 @@ struct Task {
 int taskChild(const Deck &deck, int node);
 // The handler of an event on `owner` (a card, the template, an option).
 Task handlerOn(const DeckPtr &deck, int owner, std::string_view type);
-// A deck file's text as Open reads it.
-std::optional<QString> readFromDisk(const QString &path);
+// A deck file's text as Open reads it; a file larger than a phone takes is
+// not read, only measured.
+std::optional<DeckText> readFromDisk(const QString &path);
 
 struct PhoneAgent::State {
     DeckReader reader;
-    QString text;
+    WorkLimit limit;
+    std::optional<StepStopped::Why> stopped;  // of the last step
+    qint64 work = 0;                           // spent by the last step
+    QStringList log;
+    QStringList notes;           // what this step had to cut, for the screen and the log
+    DeckText text;
     QString path;
     DeckPtr deck;                // the deck given by start or reload, the last one that read well
     bool broken = false;         // the last text given cannot run (a problem, no cards): that is shown
@@ -71,8 +84,10 @@ struct PhoneAgent::State {
     int timerNode() const { return here().deck->child(here().node(), "timer"); }
     void draw(bool keepFocus);
     void showNotice(Screen screen);
-    // Shows why a deck given by start or reload cannot run; false then.
-    bool readable(const Deck &given);
+    // Reads a deck given by start or reload, or shows why it cannot run.
+    DeckPtr readGiven(const DeckText &given);
+    // The step's notes on the screen it ends on and in the log.
+    void finishStep();
     bool replaceDeck(const DeckPtr &fresh);
     Task cardHandler(std::string_view type) const;
 };

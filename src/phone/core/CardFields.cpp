@@ -1,6 +1,9 @@
 #include "phone/core/CardFields.h"
 
 #include "phone/core/PhoneAgent.h"
+#include "phone/core/StepMeter.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -21,6 +24,7 @@ void collectOptions(const Deck &deck, int node, std::vector<int> &out, int depth
 void collectText(const Deck &deck, int node, QString &out)
 {
     for (int c = deck.node(node).first; c >= 0; c = deck.node(c).next) {
+        StepMeter::spend(1);
         if (deck.node(c).name.empty())
             out += deck.text(c);
     }
@@ -30,11 +34,14 @@ void collectText(const Deck &deck, int node, QString &out)
 QList<int> indexes(const QString &list, int count)
 {
     QList<int> out;
+    QSet<int> seen;
     for (const QString &part : list.split(u';', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int i = part.trimmed().toInt(&ok);
-        if (ok && i >= 1 && i <= count && !out.contains(i - 1))
+        if (ok && i >= 1 && i <= count && !seen.contains(i - 1)) {
+            seen.insert(i - 1);
             out.append(i - 1);
+        }
     }
     return out;
 }
@@ -42,7 +49,8 @@ QList<int> indexes(const QString &list, int count)
 QList<int> matching(const Deck &deck, const std::vector<int> &options, const QString &list, const Variables &variables)
 {
     QList<int> out;
-    const QStringList values = list.split(u';', Qt::SkipEmptyParts);
+    const QStringList parts = list.split(u';', Qt::SkipEmptyParts);
+    const QSet<QString> values(parts.begin(), parts.end());
     for (int i = 0; i < int(options.size()); ++i) {
         if (values.contains(substitute(deck.attribute(options[std::size_t(i)], "value"), variables)))
             out.append(i);
@@ -82,12 +90,12 @@ std::vector<int> selectOptions(const Deck &deck, int select)
     return out;
 }
 
-QString optionText(const Deck &deck, int option, const Variables &variables)
+QString optionText(const Deck &deck, int option, const Variables &variables, qsizetype limit)
 {
     QString text;
     collectText(deck, option, text);
-    text = substitute(text, variables).simplified();
-    return text.isEmpty() ? substitute(deck.attribute(option, "title"), variables) : text;
+    text = substitute(text, variables, Context::Text, limit).simplified();
+    return text.isEmpty() ? substitute(deck.attribute(option, "title"), variables, Context::Text, limit) : text;
 }
 
 QList<int> chosenOptions(const Deck &deck, int select, Variables &variables, Picks &picks)
@@ -107,10 +115,15 @@ void storeChoice(const Deck &deck, int select, QList<int> chosen, Variables &var
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     picks.insert(select, chosen);
+    // The lists stop where a variable's value would be cut anyway.
     QStringList values, numbers;
-    for (int i : chosen) {
+    qsizetype length = 0;
+    for (int i : std::as_const(chosen)) {
+        if (length > kLongestValue)
+            break;
         values << substitute(deck.attribute(options[std::size_t(i)], "value"), variables);
         numbers << QString::number(i + 1);
+        length += values.last().size() + 1;
     }
     const QString name = substitute(deck.attribute(select, "name"), variables);
     const QString iname = substitute(deck.attribute(select, "iname"), variables);

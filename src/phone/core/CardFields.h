@@ -16,7 +16,8 @@ using Picks = QHash<int, QList<int>>;
 
 // The option elements of a select, its option groups opened, in order.
 std::vector<int> selectOptions(const Deck &deck, int select);
-QString optionText(const Deck &deck, int option, const Variables &variables);
+// An option's words (its title when it has none), at most `limit` characters.
+QString optionText(const Deck &deck, int option, const Variables &variables, qsizetype limit = kLongestValue);
 
 // The chosen options (indexes from 0): the remembered ones, else from iname,
 // ivalue, name and value in that order, else the first of a single select.

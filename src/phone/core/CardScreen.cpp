@@ -1,39 +1,26 @@
 #include "phone/core/CardScreen.h"
 
 #include "phone/core/Address.h"
+#include "phone/core/CardStyles.h"
 #include "phone/core/PhoneAgent.h"
+#include "phone/core/ScreenBudget.h"
+#include "phone/core/StepMeter.h"
+#include "wml/core/WmlLimits.h"
 
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 namespace phone {
 
 namespace {
 
-// Deeper markup is not drawn: a phone's screen has no room for it, and
-// the bound keeps the walk's recursion small.
-constexpr int kDeepest = 64;
-
-bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
-unsigned styleOf(std::string_view name)
-{
-    static constexpr std::pair<std::string_view, Style> kStyles[] = {
-        {"b", Bold},  {"i", Italic}, {"u", Underline},    {"big", Big},
-        {"small", Small}, {"em", Emphasis}, {"strong", Strong},
-    };
-    for (const auto &[tag, style] : kStyles) {
-        if (tag == name)
-            return style;
-    }
-    return Plain;
-}
-
-Align alignOf(const QString &value)
-{
-    if (value == u"center")
-        return Align::Center;
-    return value == u"right" ? Align::Right : Align::Left;
-}
+// A deck nested deeper is not read at all; the bound keeps the walk's
+// recursion small whatever comes.
+constexpr int kDeepest = WmlLimits::deepestNesting;
+// The table columns a screen this narrow lays out.
+constexpr int kMostColumns = 16;
 
 class CardDrawer
 {
@@ -51,21 +38,28 @@ public:
         flush(false);
         m_screen.focused = m_screen.focusables.isEmpty() ? -1 : 0;
         addKeys();
+        m_view.cut = full();
     }
 
 private:
-    QString attribute(int node, std::string_view name) const
-    {
-        return substitute(m_deck.attribute(node, name), m_vars);
-    }
+    using Budget = ScreenBudget;
+
+    // An attribute the screen shows or keeps, out of the screen's budget.
+    QString attribute(int node, std::string_view name) { return m_budget.shown(m_deck.attribute(node, name)); }
+    // An attribute that only sets something.
+    QString setting(int node, std::string_view name) const { return m_budget.setting(m_deck.attribute(node, name)); }
+    QString kept(const QString &text) { return m_budget.kept(text); }
+    void spend(qsizetype cost) { m_budget.spend(cost); }
+    bool full() const { return m_budget.full(); }
 
     void walk(int node, int depth)
     {
         if (depth > kDeepest)
             return;
-        for (int c = m_deck.node(node).first; c >= 0; c = m_deck.node(c).next) {
+        for (int c = m_deck.node(node).first; c >= 0 && !full(); c = m_deck.node(c).next) {
+            StepMeter::spend(1);
             if (m_deck.node(c).name.empty())
-                addText(substitute(m_deck.text(c), m_vars));
+                addText(m_budget.shown(m_deck.text(c)));
             else
                 element(c, depth + 1);
         }
@@ -131,6 +125,7 @@ private:
 
     int addFocusable(Focusable f, int node)
     {
+        spend(Budget::kFocusableCost);
         f.line = int(m_screen.lines.size());
         m_screen.focusables.append(f);
         m_view.focusNodes.push_back(node);
@@ -145,13 +140,15 @@ private:
         walk(node, depth);
         if (!m_linkDrawn) {  // a link with no words still needs something to select
             QString words = attribute(node, "title");
-            addRun(words.isEmpty() ? m_deck.attribute(node, "href") : words);
+            addRun(words.isEmpty() ? kept(m_deck.attribute(node, "href")) : words);
         }
         m_link = outer;
     }
 
     void image(int node)
     {
+        spend(Budget::kPictureCost);
+        StepMeter::spend(64);  // its file is looked for
         Item item;
         item.kind = Item::Kind::Image;
         item.text = attribute(node, "alt");
@@ -170,10 +167,10 @@ private:
         f.title = attribute(node, "title");
         f.name = attribute(node, "name");
         f.format = attribute(node, "format");
-        f.value = inputValue(m_deck, node, m_vars);
-        f.maxLength = qMax(0, attribute(node, "maxlength").toInt());
-        f.password = attribute(node, "type") == u"password";
-        const QString emptyOk = attribute(node, "emptyok");
+        f.value = kept(inputValue(m_deck, node, m_vars));
+        f.maxLength = qMax(0, setting(node, "maxlength").toInt());
+        f.password = setting(node, "type") == u"password";
+        const QString emptyOk = setting(node, "emptyok");
         f.emptyOk = emptyOk.isEmpty() ? formatAccepts(f.format, QString()) : emptyOk == u"true";
         Item item;
         item.kind = Item::Kind::Input;
@@ -188,16 +185,25 @@ private:
         f.kind = Focusable::Kind::Select;
         f.title = attribute(node, "title");
         f.name = attribute(node, "name");
-        f.multiple = attribute(node, "multiple") == u"true";
-        for (int option : selectOptions(m_deck, node))
-            f.options.append(optionText(m_deck, option, m_vars));
+        f.multiple = setting(node, "multiple") == u"true";
+        for (int option : selectOptions(m_deck, node)) {
+            if (full())
+                break;
+            const QString text = optionText(m_deck, option, m_vars, m_budget.left());
+            spend(text.size() + Budget::kLineCost);
+            f.options.append(text);
+        }
         f.chosen = chosenOptions(m_deck, node, m_vars, m_picks);
-        QStringList shown;
-        for (int i : f.chosen)
-            shown << f.options.value(i);
+        f.chosen.removeIf([&](int i) { return i >= f.options.size(); });  // past what the screen took
+        QString chosen;
+        for (int i : std::as_const(f.chosen)) {
+            if (chosen.size() >= m_budget.left())
+                break;
+            chosen += (chosen.isEmpty() ? QString() : QStringLiteral(", ")) + f.options.at(i);
+        }
         Item item;
         item.kind = Item::Kind::Select;
-        item.text = shown.join(QStringLiteral(", "));
+        item.text = kept(chosen);
         item.focus = addFocusable(f, node);
         addItem(item);
     }
@@ -205,14 +211,17 @@ private:
     void table(int node, int depth)
     {
         flush(false);
-        const int columns = attribute(node, "columns").toInt();
-        for (int row = m_deck.node(node).first; row >= 0; row = m_deck.node(row).next) {
+        const int columns = std::clamp(setting(node, "columns").toInt(), 0, kMostColumns);
+        for (int row = m_deck.node(node).first; row >= 0 && !full(); row = m_deck.node(row).next) {
+            StepMeter::spend(1);
             if (!m_deck.is(row, "tr"))
                 continue;
             int cell = 0;
-            for (int td = m_deck.node(row).first; td >= 0; td = m_deck.node(td).next) {
+            for (int td = m_deck.node(row).first; td >= 0 && cell < kMostColumns && !full(); td = m_deck.node(td).next) {
+                StepMeter::spend(1);
                 if (!m_deck.is(td, "td"))
                     continue;
+                spend(Budget::kCellCost);
                 m_cell = cell++;
                 m_space = false;
                 walk(td, depth + 1);
@@ -291,6 +300,7 @@ private:
 
     void addItem(Item item)
     {
+        spend(Budget::kItemCost);
         if (m_space)
             spaceBefore();
         item.style = m_style;
@@ -304,6 +314,7 @@ private:
     void flush(bool keepEmpty)
     {
         if (keepEmpty || !m_line.items.isEmpty()) {
+            spend(Budget::kLineCost);
             m_line.align = m_line.tableRow ? Align::Left : m_align;
             m_screen.lines.append(m_line);
         }
@@ -313,22 +324,27 @@ private:
 
     void addKeys()
     {
-        QStringList names;
+        QSet<QString> names;
         for (int node : m_cardKeys)
-            names << keyName(node);
+            names.insert(keyName(node));
         const int tmpl = m_deck.templateNode();
         std::vector<int> keys = m_cardKeys;
         if (tmpl >= 0) {
             for (int c = m_deck.node(tmpl).first; c >= 0; c = m_deck.node(c).next) {
+                StepMeter::spend(1);
                 if (m_deck.is(c, "do") && !names.contains(keyName(c)))
                     keys.push_back(c);
             }
         }
         for (int node : keys) {
+            StepMeter::spend(1);
             if (m_deck.child(node, "noop") >= 0)
                 continue;  // a key that does nothing is not shown (and hides the template's)
+            if (full())
+                break;
+            spend(Budget::kFocusableCost);
             SoftKey key;
-            key.type = attribute(node, "type");
+            key.type = kept(setting(node, "type"));
             key.label = attribute(node, "label");
             if (key.label.isEmpty())
                 key.label = defaultKeyLabel(key.type);
@@ -340,8 +356,8 @@ private:
 
     QString keyName(int node) const
     {
-        const QString name = attribute(node, "name");
-        return name.isEmpty() ? attribute(node, "type") : name;
+        const QString name = setting(node, "name");
+        return name.isEmpty() ? setting(node, "type") : name;
     }
 
     const Deck &m_deck;
@@ -358,6 +374,7 @@ private:
     bool m_pre = false;
     bool m_space = false;
     bool m_linkDrawn = false;
+    Budget m_budget{m_vars};
 };
 
 } // namespace

@@ -12,10 +12,12 @@ struct CardView {
     Screen screen;
     std::vector<int> focusNodes;  // per focusable: its a, anchor, input or select
     std::vector<int> keyNodes;    // per soft key: its do
+    bool cut = false;             // the card had more than kLargestScreen to show
 };
 
 // Draws card number `card` of the deck with the template's keys merged in.
 // Inputs and selects initialise their variables as the phone does on entry.
+// What the card shows stops at kLargestScreen, and is cut there.
 CardView drawCard(const Deck &deck, int card, Variables &variables, Picks &picks);
 
 // The label a phone gives a key of that type when the do has none.

@@ -1,6 +1,7 @@
 #include "phone/core/Deck.h"
 
 #include "wml/core/DeckScanner.h"
+#include "wml/core/WmlLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +10,9 @@ namespace phone {
 
 namespace {
 
-// Elements nested deeper than this are read as flat: a phone has no use for
-// them, and a bound keeps garbage from growing the stack of open elements.
-constexpr std::size_t kDeepest = 256;
+// Deeper elements make the deck unreadable, as the check says; past the
+// limit they are read as flat, so garbage cannot grow the open elements.
+constexpr std::size_t kDeepest = WmlLimits::deepestNesting;
 
 QString tagName(std::string_view name) { return QStringLiteral("<%1>").arg(quoted(name)); }
 
@@ -94,6 +95,10 @@ public:
         for (const XmlAttribute &a : tag.attributes)
             m_deck.m_attributes.emplace_back(a.name, a.value);
         noteCard(index, tag);
+        if (m_open.size() >= kDeepest && !m_tooDeep) {
+            m_tooDeep = true;
+            m_problems.error(ProblemKind::Syntax, tag.offset, qsizetype(tag.name.size()) + 1, WmlLimits::tooDeep());
+        }
         if (!tag.empty && m_open.size() < kDeepest)
             m_open.push_back({index, tag.offset});
     }
@@ -185,6 +190,7 @@ private:
     ProblemList &m_problems;
     std::vector<Open> m_open;
     bool m_root = false;
+    bool m_tooDeep = false;
 };
 
 std::shared_ptr<const Deck> Deck::read(QByteArray utf8, const QString &path)

@@ -1,5 +1,8 @@
 #include "phone/core/NoticeScreens.h"
 
+#include "phone/core/Limits.h"
+#include "phone/core/Variables.h"
+
 #include <QFileInfo>
 
 namespace phone {
@@ -40,12 +43,33 @@ Screen noNetworkScreen(const Request &request)
     screen.request = request;
     screen.lines.append(lineOf(QStringLiteral("нет сети"), Bold));
     screen.lines.append(lineOf(QStringLiteral("Телефон отправил бы запрос:")));
-    screen.lines.append(lineOf(request.method + u' ' + request.address));
-    if (request.method == u"POST") {
-        for (const auto &[name, value] : request.fields)
-            screen.lines.append(lineOf(name + u'=' + value));
+    qsizetype room = kLargestScreen;
+    // False once the screen is full.
+    const auto add = [&](const QString &text) {
+        const QString shown = cutText(text, room);
+        screen.lines.append(lineOf(shown));
+        room -= shown.size() + 1;
+        if (shown.size() == text.size() && room > 0)
+            return true;
+        screen.notices.append(QStringLiteral("Запрос показан не весь: телефон показывает не больше %1 знаков")
+                                  .arg(kLargestScreen));
+        return false;
+    };
+    if (!add(request.method + u' ' + request.address) || request.method != u"POST")
+        return screen;
+    for (const auto &[name, value] : request.fields) {
+        if (!add(name + u'=' + value))
+            break;
     }
     return screen;
+}
+
+Screen tooLargeScreen(qsizetype bytes, const QString &file)
+{
+    return problemScreen(QStringLiteral("Колода слишком велика: %1 КБ. Телефон берёт колоды не больше %2 КБ")
+                             .arg((bytes + 1023) / 1024)
+                             .arg(kLargestDeck / 1024),
+                         0, file);
 }
 
 Screen emptyScreen()

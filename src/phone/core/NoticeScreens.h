@@ -9,7 +9,10 @@ namespace phone {
 // `line` 0 when the problem has no place in a deck; `file` empty for the
 // deck being edited.
 Screen problemScreen(const QString &message, int line, const QString &file = {});
+// Shows at most kLargestScreen characters of the request.
 Screen noNetworkScreen(const Request &request);
+// A deck larger than a phone takes (`file` empty for the deck being edited).
+Screen tooLargeScreen(qsizetype bytes, const QString &file);
 // A deck without a single card.
 Screen emptyScreen();
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "phone/core/Limits.h"
 #include "phone/core/PhoneScreen.h"
+#include "phone/core/StepMeter.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,24 +18,50 @@
 // window feeds it key presses and timer ticks.
 namespace phone {
 
+// A deck's text as the phone is given it: its UTF-8 bytes, or only how many
+// there are when they are more than a phone takes (kLargestDeck).
+class DeckText
+{
+public:
+    DeckText() = default;
+    DeckText(const QString &text);  // implicit: any text is a deck's text
+    // Copies the bytes only when the phone takes them.
+    static DeckText fromUtf8(QByteArrayView utf8);
+    // A deck known only by its size, larger than the phone takes.
+    static DeckText tooLargeOf(qsizetype bytes);
+
+    bool tooLarge() const { return m_size > kLargestDeck; }
+    qsizetype size() const { return m_size; }
+    const QByteArray &utf8() const { return m_utf8; }
+
+private:
+    QByteArray m_utf8;
+    qsizetype m_size = 0;
+};
+
+// Whether an input takes `value`: its format, maxlength and emptyok.
+bool inputAccepts(const Focusable &input, const QString &value);
+
 class PhoneAgent
 {
 public:
     // Reads another deck named by a `go`: its text (same encoding detection
-    // as Open), or nothing when it cannot be read.
-    using DeckReader = std::function<std::optional<QString>(const QString &path)>;
+    // as Open, at most kLargestDeck bytes read), or nothing when it cannot be read.
+    using DeckReader = std::function<std::optional<DeckText>(const QString &path)>;
 
     explicit PhoneAgent(DeckReader reader = {});  // empty: read files from disk
     ~PhoneAgent();
-    PhoneAgent(const PhoneAgent &) = delete;
-    PhoneAgent &operator=(const PhoneAgent &) = delete;
+    // A copy goes on from the same state on its own; the decks are shared
+    // and never change, so a copy may run on another thread.
+    PhoneAgent(const PhoneAgent &other);
+    PhoneAgent &operator=(const PhoneAgent &other);
 
     // Starts the deck from its first card with an empty context. `path` is
     // the deck's file, used to resolve relative addresses (may be empty).
-    void start(const QString &text, const QString &path);
+    void start(const DeckText &text, const QString &path);
     // The same deck edited: stays on the current card if it still exists,
     // keeping the variables and the history; otherwise the first card.
-    void reload(const QString &text);
+    void reload(const DeckText &text);
     // From the first card with an empty context, from the last text given.
     void restart();
 
@@ -56,7 +87,23 @@ public:
 
     QString variable(const QString &name) const;
 
+    // What each step from now on may cost (see StepMeter). A step that
+    // spends its whole budget outside a trial is given up, and the phone
+    // says so over the card it was on.
+    void setWorkLimit(const WorkLimit &limit);
+    // Why the last step stopped before its end, if it did: the state is then
+    // as it was before the step.
+    std::optional<StepStopped::Why> stopped() const;
+    // The work units the last step spent.
+    qint64 lastWork() const;
+    // What the phone had to cut or refuse, the oldest first (at most
+    // kLongestLog entries); each also shows on the screen it happened on.
+    const QStringList &log() const;
+
 private:
+    template <typename Step>
+    void perform(Step step);
+
     struct State;
     std::unique_ptr<State> d;
 };

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -86,6 +87,9 @@ struct Screen {
     State state = State::Empty;
     int problemLine = 0;           // Problem: the line of the deck it is on, 0 when none
     Request request;               // NoNetwork: what would have been sent
+    // What the phone had to cut to show this screen (a variable's value,
+    // the card's text), or a deck it refused: shown above the card.
+    QStringList notices;
 };
 
 } // namespace phone

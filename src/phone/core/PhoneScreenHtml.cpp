@@ -45,48 +45,6 @@ QString focusable(const Item &item, bool focused, const QString &kind, const QSt
     return QStringLiteral("<a href=\"%1\" class=\"%2\">%3</a>").arg(anchor(item.focus), classes, text);
 }
 
-// A field shows its value in brackets, as the phones of the day did.
-QString field(const Item &item, bool focused)
-{
-    QString shown = item.text.toHtmlEscaped();
-    if (item.kind == Item::Kind::Select)
-        shown += QStringLiteral(" \u25BE");
-    if (shown.isEmpty())
-        shown = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-    return focusable(item, focused, QStringLiteral("field"), QStringLiteral("[") + shown + QStringLiteral("]"));
-}
-
-QString itemHtml(const Item &item, int focused, const ImageName &imageName)
-{
-    const bool isFocused = item.focus >= 0 && item.focus == focused;
-    switch (item.kind) {
-    case Item::Kind::Text:
-        return styled(item.text.toHtmlEscaped(), item.style);
-    case Item::Kind::Link:
-        return focusable(item, isFocused, QStringLiteral("link"), styled(item.text.toHtmlEscaped(), item.style));
-    case Item::Kind::Image: {
-        const QString name = item.imagePath.isEmpty() ? QString() : imageName(item.imagePath);
-        if (name.isEmpty())
-            return styled(item.text.toHtmlEscaped(), item.style);
-        return QStringLiteral("<img src=\"%1\" alt=\"%2\">").arg(name.toHtmlEscaped(), item.text.toHtmlEscaped());
-    }
-    case Item::Kind::Input:
-    case Item::Kind::Select:
-        return field(item, isFocused);
-    }
-    return {};
-}
-
-QString itemsHtml(const QList<Item> &items, int cell, int focused, const ImageName &imageName)
-{
-    QString html;
-    for (const Item &item : items) {
-        if (cell < 0 || item.cell == cell)
-            html += itemHtml(item, focused, imageName);
-    }
-    return html;
-}
-
 QString alignName(phone::Align align)
 {
     switch (align) {
@@ -100,19 +58,109 @@ QString alignName(phone::Align align)
     return QStringLiteral("left");
 }
 
-QString tableRow(const Line &line, int focused, const ImageName &imageName)
+// Writes a screen's lines. A word longer than a screen line is broken
+// anywhere, which the layout does a character at a time: a word of tens of
+// thousands of characters, or as many short runs of changing style without
+// a space, took seconds. An invisible break chance every few characters of
+// such a word, counted across the runs of a line, lets it wrap as words do.
+class Writer
 {
-    QString row = QStringLiteral("<tr>");
-    for (int column = 0; column < qMax(line.columns, 1); ++column)
-        row += QStringLiteral("<td>") + itemsHtml(line.items, column, focused, imageName) + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>");
-}
+public:
+    Writer(int focused, const ImageName &imageName) : m_focused(focused), m_imageName(imageName) {}
+
+    QString line(const Line &line)
+    {
+        m_run = 0;
+        QString html;
+        for (const Item &item : line.items)
+            html += this->item(item);
+        return html;
+    }
+
+    // The items are in their cells' order, so one pass fills every cell.
+    QString tableRow(const Line &line)
+    {
+        QStringList cells(qMax(line.columns, 1));
+        int cell = -1;
+        for (const Item &item : line.items) {
+            if (item.cell < 0 || item.cell >= cells.size())
+                continue;
+            if (item.cell != cell)
+                m_run = 0;
+            cell = item.cell;
+            cells[cell] += this->item(item);
+        }
+        return QStringLiteral("<tr><td>") + cells.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
+    }
+
+    QString escaped(const QString &text)
+    {
+        // A word longer than a screen line gets a chance every few characters past it.
+        constexpr qsizetype kLineWord = 24;
+        constexpr qsizetype kChance = 4;
+        QString out;
+        out.reserve(text.size() + text.size() / kChance);
+        for (const QChar c : text) {
+            if (c.isSpace()) {
+                m_run = 0;
+            } else {
+                if (m_run >= kLineWord && (m_run - kLineWord) % kChance == 0 && !c.isLowSurrogate())
+                    out += QChar(0x200B);
+                ++m_run;
+            }
+            out += c;
+        }
+        return out.toHtmlEscaped();
+    }
+
+private:
+    QString item(const Item &item)
+    {
+        const bool isFocused = item.focus >= 0 && item.focus == m_focused;
+        switch (item.kind) {
+        case Item::Kind::Text:
+            return styled(escaped(item.text), item.style);
+        case Item::Kind::Link:
+            return focusable(item, isFocused, QStringLiteral("link"), styled(escaped(item.text), item.style));
+        case Item::Kind::Image: {
+            const QString name = item.imagePath.isEmpty() ? QString() : m_imageName(item.imagePath);
+            if (name.isEmpty())
+                return styled(escaped(item.text), item.style);
+            m_run = 0;
+            return QStringLiteral("<img src=\"%1\" alt=\"%2\">").arg(name.toHtmlEscaped(), item.text.toHtmlEscaped());
+        }
+        case Item::Kind::Input:
+        case Item::Kind::Select:
+            return field(item, isFocused);
+        }
+        return {};
+    }
+
+    // A field shows its value in brackets, as the phones of the day did.
+    QString field(const Item &item, bool focused)
+    {
+        QString shown = escaped(QStringLiteral("[") + item.text);
+        if (item.kind == Item::Kind::Select)
+            shown += QStringLiteral(" \u25BE");
+        else if (item.text.isEmpty())
+            shown += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+        return focusable(item, focused, QStringLiteral("field"), shown + escaped(QStringLiteral("]")));
+    }
+
+    int m_focused;
+    const ImageName &m_imageName;
+    qsizetype m_run = 0;  // characters since the last space or break chance
+};
 
 } // namespace
 
 QString body(const phone::Screen &screen, const ImageName &imageName)
 {
+    Writer writer(screen.focused, imageName);
     QString html;
+    // What was cut comes first, where it is seen without scrolling past 64 K characters.
+    for (const QString &notice : screen.notices)
+        html += QStringLiteral("<p class=\"notice\">%1</p>").arg(writer.escaped(notice));
     bool inTable = false;
     for (const Line &line : screen.lines) {
         if (line.tableRow != inTable) {
@@ -121,10 +169,10 @@ QString body(const phone::Screen &screen, const ImageName &imageName)
             inTable = line.tableRow;
         }
         if (line.tableRow) {
-            html += tableRow(line, screen.focused, imageName);
+            html += writer.tableRow(line);
             continue;
         }
-        const QString items = itemsHtml(line.items, -1, screen.focused, imageName);
+        const QString items = writer.line(line);
         html += QStringLiteral("<div align=\"%1\">%2</div>")
                     .arg(alignName(line.align), items.isEmpty() ? QStringLiteral("&nbsp;") : items);
     }
@@ -138,7 +186,8 @@ QString styleSheet()
     return QStringLiteral("a.link { color: #0b3ea8; text-decoration: underline; }"
                           "a.field { color: #000000; text-decoration: none; background-color: #ffffff; }"
                           "a.focus { color: #ffffff; background-color: #0b3ea8; }"
-                          "table { border-color: #6a7a5a; }");
+                          "table { border-color: #6a7a5a; }"
+                          "p.notice { color: #8a2b1f; font-style: italic; font-size: small; }");
 }
 
 QString anchor(int focusable)

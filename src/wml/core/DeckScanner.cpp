@@ -1,5 +1,7 @@
 #include "wml/core/DeckScanner.h"
 
+#include <algorithm>
+
 bool isNameStart(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
@@ -158,6 +160,8 @@ void DeckScanner::startTag()
     m_tag.offset = m_pos;
     m_tag.attributes.clear();
     m_tag.empty = false;
+    if (!m_names.empty())
+        m_names = {};  // a fresh set: clearing keeps the buckets, and each clear would cost them all
     ++m_pos;
     m_tag.name = name();
     for (;;) {
@@ -220,15 +224,28 @@ bool DeckScanner::attribute(XmlTag &tag)
     }
     a.value = m_text.substr(a.valueOffset, qsizetype(end) - a.valueOffset);
     m_pos = qsizetype(end) + 1;
-    for (const XmlAttribute &other : tag.attributes) {
-        if (other.name == a.name) {
-            syntax(a.nameOffset, qsizetype(a.name.size()),
-                   QStringLiteral("Атрибут %1 повторён").arg(quoted(a.name)));
-            return true;
-        }
+    if (repeated(tag, a.name)) {
+        syntax(a.nameOffset, qsizetype(a.name.size()), QStringLiteral("Атрибут %1 повторён").arg(quoted(a.name)));
+        return true;
     }
     tag.attributes.push_back(a);
     return true;
+}
+
+// Whether the tag has that attribute already. A few names are looked
+// through; past them a hash set keeps a tag of any length linear.
+bool DeckScanner::repeated(const XmlTag &tag, std::string_view name)
+{
+    constexpr std::size_t kFew = 8;
+    if (tag.attributes.size() < kFew) {
+        return std::any_of(tag.attributes.begin(), tag.attributes.end(),
+                           [&](const XmlAttribute &other) { return other.name == name; });
+    }
+    if (m_names.empty()) {
+        for (const XmlAttribute &other : tag.attributes)
+            m_names.insert(other.name);
+    }
+    return !m_names.insert(name).second;
 }
 
 void DeckScanner::skipPast(char c)

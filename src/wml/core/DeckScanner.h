@@ -3,6 +3,7 @@
 #include "wml/core/ProblemList.h"
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // The pieces of an XML text in order, each with its byte offset. The scanner
@@ -57,6 +58,7 @@ private:
     void endTag();
     void startTag();
     bool attribute(XmlTag &tag);
+    bool repeated(const XmlTag &tag, std::string_view name);
     void skipPast(char c);
     void skipSpace();
     std::string_view name();
@@ -71,6 +73,7 @@ private:
     ProblemList &m_problems;
     qsizetype m_pos = 0;
     XmlTag m_tag;  // reused, so its attribute list keeps its room
+    std::unordered_set<std::string_view> m_names;  // the tag's attribute names, once it has many
 };
 
 bool isNameStart(unsigned char c);
