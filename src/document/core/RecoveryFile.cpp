@@ -1,5 +1,6 @@
 #include "document/core/RecoveryFile.h"
 
+#include "text/core/FileNames.h"
 #include "text/core/PrivateFile.h"
 #include "text/core/TextEncoder.h"
 
@@ -78,7 +79,7 @@ void Lock::removeFiles()
 std::unique_ptr<Lock> Lock::take(const QString &slot)
 {
     // Not through a link: the lock is ours, in our own folder.
-    const int fd = ::open(QFile::encodeName(lockPath(slot)).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(FileNames::toNative(lockPath(slot)).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return nullptr;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

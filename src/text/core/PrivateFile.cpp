@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -42,11 +41,8 @@ bool fail(QString *error, const QString &reason)
 
 bool write(const QString &path, const SafeSave::Producer &produce, Access access, QString *error)
 {
-    const QFileInfo info(path);
-    const QByteArray target = native(info.absoluteFilePath());
-    const QByteArray temporary = native(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-                                        + QString::number(QRandomGenerator::global()->generate64(), 36)
-                                        + QStringLiteral(".tmp"));
+    const QByteArray target = native(QFileInfo(path).absoluteFilePath());
+    const QByteArray temporary = SafeSave::temporaryBeside(target);
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           access == Access::Owner ? 0600 : 0666);
     if (fd < 0)

@@ -325,4 +325,9 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
+QByteArray temporaryBeside(const QByteArray &target)
+{
+    return uniqueBeside(target, folderOf(target));
+}
+
 } // namespace SafeSave

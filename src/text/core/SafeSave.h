@@ -43,6 +43,10 @@ bool deniedHere(int errorNumber);
 // on an error (errno tells which).
 bool writeAll(int fd, QByteArrayView bytes);
 
+// A new hidden name beside `target` (the system's bytes of a path) for a
+// file that stands in for it until renamed over it, within the folder's name limit.
+QByteArray temporaryBeside(const QByteArray &target);
+
 // Who saves: the user and the groups the system checks rights against.
 struct Caller {
     uid_t uid = 0;
