@@ -99,7 +99,8 @@ bool readOption(const QString &path)
 bool writeOption(const QString &path, bool on)
 {
     QByteArray old;
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+    const QFileInfo existing(path);
+    if (existing.exists() || existing.isSymLink()) {
         // Never replace a file whose other keys could not be read.
         const std::optional<QByteArray> text = readText(path);
         if (!text)
@@ -109,7 +110,7 @@ bool writeOption(const QString &path, bool on)
     IniText ini(old);
     ini.setValue(kSection, kKey, on ? "1" : "0");
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDir().mkpath(existing.absolutePath());
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(ini.text()) == ini.text().size() && file.commit();
 }
