@@ -10,7 +10,7 @@ packages=(
     libbenchmark-dev libwbxml2-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils xclip poppler-utils
     dbus at-spi2-core ccache
-    xdg-utils desktop-file-utils libglib2.0-bin dpkg-dev file
+    xdg-utils desktop-file-utils libglib2.0-bin dpkg-dev file appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do
