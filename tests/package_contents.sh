@@ -12,6 +12,7 @@ expected=(
     usr/bin/tavrena
     usr/share/applications/tavrena.desktop
     usr/share/icons/hicolor/scalable/apps/tavrena.svg
+    usr/share/tavrena/wml-reference.html
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tavrena.png")

@@ -1,14 +1,20 @@
 // "Проверка WML 1.2" on the real main window and editor: the menu item's
-// place, the problem list, the caret jump, the marks and the re-check after typing.
+// place, the problem panel docked under the editor, the caret jump, the
+// marks, the re-check after typing, the encoding the document will be saved
+// in, and the size limit kept in the settings file.
 #include "TestSupport.h"
 #include "app/Composition.h"
 #include "check/CheckCommands.h"
-#include "check/WmlCheckDialog.h"
+#include "check/WmlCheckPanel.h"
+#include "document/DocumentCommands.h"
+#include "document/core/DocumentState.h"
 #include "editor/Edit.h"
 #include "window/MainWindow.h"
 
 #include <QLabel>
+#include <QFile>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -17,7 +23,7 @@
 namespace {
 
 const QString kDeck = QStringLiteral(
-    "<?xml version=\"1.0\"?>\r\n"
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
     "<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.2//EN\" \"http://www.wapforum.org/DTD/wml12.dtd\">\r\n"
     "<wml>\r\n<card id=\"a\">\r\n<p>Привет &copy;</p>\r\n<p><img src=\"a\"/></p>\r\n</card>\r\n</wml>");
 
@@ -41,6 +47,9 @@ private slots:
     void listsProblemsAndMarksThem();
     void choosingAProblemPutsTheCaretThere();
     void typingChecksAgainAfterAPause();
+    void theCommandShowsAndHidesThePanel();
+    void declarationAgainstTheSavingEncoding();
+    void sizeLimitSetInThePanelIsKept();
 
 private:
     Edit &edit() { return *m_main->editor(); }
@@ -92,9 +101,14 @@ void TstWmlCheckWindow::menuItemFollowsTheServiceItemsAfterASeparator()
 void TstWmlCheckWindow::listsProblemsAndMarksThem()
 {
     open();
-    WmlCheckDialog *window = m_program->checks().window();
+    WmlCheckPanel *window = m_program->checks().window();
     QVERIFY(window->isVisible());
-    QVERIFY(!window->isModal());
+    // Docked under the editor, not a window over the text.
+    QVERIFY(!window->isFloating());
+    QCOMPARE(m_main->dockWidgetArea(window), Qt::BottomDockWidgetArea);
+    QVERIFY(window->geometry().top() >= edit().mapTo(m_main, QPoint(0, edit().height())).y());
+    QVERIFY2(window->sizeLabel()->text().startsWith(QStringLiteral("Правила WML 1.2; ошибок: 2")),
+             qPrintable(window->sizeLabel()->text()));
     QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("Ошибка"));
     QCOMPARE(list()->topLevelItem(0)->text(1), QStringLiteral("5:11"));
     QCOMPARE(list()->topLevelItem(1)->text(1), QStringLiteral("6:4"));
@@ -132,6 +146,61 @@ void TstWmlCheckWindow::typingChecksAgainAfterAPause()
     QTest::keyClicks(&edit(), QStringLiteral(" alt=\"a\""));
     QTRY_COMPARE(list()->topLevelItemCount(), 1);
     QCOMPARE(list()->topLevelItem(0)->text(1), QStringLiteral("5:11"));
+}
+
+void TstWmlCheckWindow::theCommandShowsAndHidesThePanel()
+{
+    open();
+    WmlCheckPanel *panel = m_program->checks().window();
+    panel->resize(panel->width(), 250);
+    QAction *command = m_main->action(QStringLiteral("wmlCheck"));
+    command->trigger();
+    QVERIFY(!panel->isVisible());
+    command->trigger();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(m_main->dockWidgetArea(panel), Qt::BottomDockWidgetArea);
+    QTRY_COMPARE(list()->topLevelItemCount(), 2);
+}
+
+void TstWmlCheckWindow::declarationAgainstTheSavingEncoding()
+{
+    // The start-up text declares UTF-8; the new document is ANSI and holds Cyrillic.
+    QString deck = kDeck;
+    deck.replace(QStringLiteral(" encoding=\"windows-1251\""), QStringLiteral(" encoding=\"UTF-8\""));
+    edit().setWholeText(deck);
+    QCOMPARE(m_program->documents().state().encoding(), TextEncoding::Ansi);
+    m_main->action(QStringLiteral("wmlCheck"))->trigger();
+    QTRY_COMPARE(list()->topLevelItemCount(), 3);
+    QCOMPARE(list()->topLevelItem(0)->text(1), QStringLiteral("1:31"));
+    QVERIFY2(list()->topLevelItem(0)->text(2).startsWith(QStringLiteral("Документ будет сохранён в ANSI")),
+             qPrintable(list()->topLevelItem(0)->text(2)));
+}
+
+void TstWmlCheckWindow::sizeLimitSetInThePanelIsKept()
+{
+    m_program.reset();
+    const QString settings = m_home->path() + QStringLiteral("/config.ini");
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("; kept as it is\n[Global]\nAssotiation=0\n[Other]\nx=1\n");
+    }
+    m_program = std::make_unique<Composition>(QString(), settings);
+    m_main = &m_program->window();
+    m_main->show();
+    edit().setWholeText(kDeck);
+    open();
+    QSpinBox *limit = m_program->checks().window()->limitBox();
+    QCOMPARE(limit->value(), 1400);
+    limit->setValue(20);
+    QTRY_VERIFY(list()->topLevelItemCount() == 3);
+    QCOMPARE(list()->topLevelItem(0)->text(2).left(32), QStringLiteral("Колода после компиляции занимает"));
+    m_program.reset();
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("; kept as it is\n[Global]\nAssotiation=0\nMaxDeckBytes=20\n[Other]\nx=1\n"));
+    m_program = std::make_unique<Composition>(QString(), settings);
+    QCOMPARE(m_program->checks().deckLimit(), 20);
 }
 
 QTEST_MAIN(TstWmlCheckWindow)

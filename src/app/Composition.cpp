@@ -75,6 +75,10 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     if (!m_settingsPath.isEmpty())
         m_workbench.action(CommandId::Association)->setChecked(SettingsFile::readOption(m_settingsPath));
     m_checks = new CheckCommands(m_workbench, m_documents->state(), *m_forms.bracketCheck);
+    if (!m_settingsPath.isEmpty()) {
+        m_deckLimitRead = SettingsFile::readDeckLimit(m_settingsPath, m_checks->deckLimit());
+        m_checks->setDeckLimit(m_deckLimitRead);
+    }
     const DocumentState &document = m_documents->state();
     m_phone = new PhoneCommands(m_workbench, {[&document] { return document.text(); },
                                               [&document] { return document.hasFile() ? document.currentFile() : QString(); }});
@@ -90,6 +94,11 @@ void Composition::saveSettings()
 {
     if (m_settingsPath.isEmpty())
         return;
-    if (!SettingsFile::writeOption(m_settingsPath, m_workbench.action(CommandId::Association)->isChecked()))
+    const bool association = m_workbench.action(CommandId::Association)->isChecked();
+    // The limit's key is written once it was changed; a file without it stays so.
+    const bool written = m_checks->deckLimit() == m_deckLimitRead
+        ? SettingsFile::writeOption(m_settingsPath, association)
+        : SettingsFile::write(m_settingsPath, association, m_checks->deckLimit());
+    if (!written)
         Messages::error(nullptr, QStringLiteral("Unable to write to %1").arg(m_settingsPath));
 }

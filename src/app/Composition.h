@@ -55,6 +55,7 @@ private:
     void saveSettings();
 
     QString m_settingsPath;
+    qsizetype m_deckLimitRead = 0;  // the WML check's size limit as the settings gave it
     std::unique_ptr<MainWindow> m_window;
     Forms m_forms;
     Workbench m_workbench;

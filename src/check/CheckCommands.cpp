@@ -1,12 +1,15 @@
 #include "check/CheckCommands.h"
 
 #include "check/BracketCheckDialog.h"
-#include "check/WmlCheckDialog.h"
+#include "check/WmlCheckPanel.h"
+#include "check/WmlCompleter.h"
 #include "check/core/CountOccurrences.h"
 #include "document/core/DocumentState.h"
 #include "editor/Edit.h"
 #include "window/CommandIds.h"
 
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -19,7 +22,7 @@ CheckCommands::CheckCommands(const Workbench &workbench, const DocumentState &do
     : QObject(workbench.window), m_wb(workbench), m_document(document), m_brackets(brackets)
 {
     workbench.bind(CommandId::CheckBrackets, this, &CheckCommands::checkBrackets);
-    workbench.bind(CommandId::WmlCheck, this, &CheckCommands::showWmlCheck);
+    workbench.bind(CommandId::WmlCheck, this, &CheckCommands::toggleWmlCheck);
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &CheckCommands::startCheck);
@@ -29,6 +32,7 @@ CheckCommands::CheckCommands(const Workbench &workbench, const DocumentState &do
     m_warningMark = m_wb.editor->indicator(QStringLiteral("WML warnings"));
     m_wb.editor->setSquiggle(m_errorMark, QColor(Qt::red));
     m_wb.editor->setSquiggle(m_warningMark, QColor(0xE0, 0x90, 0x00));
+    new WmlCompleter(*m_wb.editor, this);
 }
 
 // Counted in the editor's own buffer, without a copy of the text.
@@ -39,16 +43,48 @@ void CheckCommands::checkBrackets()
     m_brackets.exec();
 }
 
-void CheckCommands::showWmlCheck()
+void CheckCommands::toggleWmlCheck()
+{
+    if (m_window && m_window->isVisible()) {
+        m_window->close();
+        return;
+    }
+    showPanel();
+    startCheck();
+}
+
+void CheckCommands::showPanel()
 {
     if (!m_window) {
-        m_window = new WmlCheckDialog(m_wb.window);
-        connect(m_window, &WmlCheckDialog::problemChosen, this, &CheckCommands::moveCaretTo);
-        connect(m_window, &QDialog::finished, this, &CheckCommands::clearMarks);
+        m_window = new WmlCheckPanel(m_wb.window);
+        m_window->setLimit(m_limit);
+        m_wb.window->addDockWidget(Qt::BottomDockWidgetArea, m_window);
+        connect(m_window, &WmlCheckPanel::problemChosen, this, &CheckCommands::moveCaretTo);
+        connect(m_window, &WmlCheckPanel::closed, this, &CheckCommands::clearMarks);
+        connect(m_window, &WmlCheckPanel::limitChanged, this, [this](qsizetype bytes) {
+            m_limit = bytes;
+            startCheck();
+        });
     }
     m_window->show();
     m_window->raise();
-    startCheck();
+}
+
+void CheckCommands::setDeckLimit(qsizetype bytes)
+{
+    m_limit = bytes;
+    if (m_window)
+        m_window->setLimit(bytes);
+}
+
+WmlCheck::Options CheckCommands::options() const
+{
+    WmlCheck::Options options;
+    options.maxDeckBytes = m_limit;
+    options.saveEncoding = m_document.encoding();
+    if (m_document.hasFile())
+        options.folder = QFileInfo(m_document.currentFile()).absolutePath();
+    return options;
 }
 
 void CheckCommands::scheduleCheck()
@@ -67,7 +103,8 @@ void CheckCommands::startCheck()
     QByteArray copy = m_document.text().toByteArray();
     m_checkedEdits = m_edits;
     m_pending = false;
-    m_watcher.setFuture(QtConcurrent::run([copy = std::move(copy)] { return WmlCheck::check(copy); }));
+    m_watcher.setFuture(QtConcurrent::run(
+        [copy = std::move(copy), options = options()] { return WmlCheck::check(copy, options); }));
 }
 
 void CheckCommands::showResult()

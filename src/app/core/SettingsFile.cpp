@@ -18,6 +18,7 @@ namespace {
 
 constexpr QByteArrayView kSection = "Global";
 constexpr QByteArrayView kKey = "Assotiation";
+constexpr QByteArrayView kDeckLimitKey = "MaxDeckBytes";
 
 bool allOf(QByteArrayView digits, int base)
 {
@@ -96,7 +97,21 @@ bool readOption(const QString &path)
     return value && optionFromValue(*value);
 }
 
-bool writeOption(const QString &path, bool on)
+qsizetype readDeckLimit(const QString &path, qsizetype fallback)
+{
+    const std::optional<QByteArray> text = readText(path);
+    if (!text)
+        return fallback;
+    const auto value = IniText(*text).value(kSection, kDeckLimitKey);
+    bool ok = false;
+    const qsizetype bytes = value ? value->trimmed().toLongLong(&ok) : 0;
+    return ok && bytes > 0 ? bytes : fallback;
+}
+
+namespace {
+
+// Sets `values` in the file, keeping every other line as it is.
+bool writeValues(const QString &path, std::initializer_list<std::pair<QByteArrayView, QByteArray>> values)
 {
     QByteArray old;
     const QFileInfo existing(path);
@@ -108,11 +123,24 @@ bool writeOption(const QString &path, bool on)
         old = *text;
     }
     IniText ini(old);
-    ini.setValue(kSection, kKey, on ? "1" : "0");
+    for (const auto &[key, value] : values)
+        ini.setValue(kSection, key, value);
 
     QDir().mkpath(existing.absolutePath());
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(ini.text()) == ini.text().size() && file.commit();
+}
+
+} // namespace
+
+bool writeOption(const QString &path, bool on)
+{
+    return writeValues(path, {{kKey, on ? "1" : "0"}});
+}
+
+bool write(const QString &path, bool on, qsizetype deckLimit)
+{
+    return writeValues(path, {{kKey, on ? "1" : "0"}, {kDeckLimitKey, QByteArray::number(deckLimit)}});
 }
 
 } // namespace SettingsFile
