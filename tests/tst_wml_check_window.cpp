@@ -50,6 +50,7 @@ private slots:
     void theCommandShowsAndHidesThePanel();
     void declarationAgainstTheSavingEncoding();
     void sizeLimitSetInThePanelIsKept();
+    void completionListWhileTyping();
 
 private:
     Edit &edit() { return *m_main->editor(); }
@@ -201,6 +202,36 @@ void TstWmlCheckWindow::sizeLimitSetInThePanelIsKept()
     QCOMPARE(file.readAll(), QByteArray("; kept as it is\n[Global]\nAssotiation=0\nMaxDeckBytes=20\n[Other]\nx=1\n"));
     m_program = std::make_unique<Composition>(QString(), settings);
     QCOMPARE(m_program->checks().deckLimit(), 20);
+}
+
+// Scintilla's list offers the table's words: Tab takes one, typing narrows,
+// Escape closes, and nothing is put in unasked.
+void TstWmlCheckWindow::completionListWhileTyping()
+{
+    const int start = int(kDeck.indexOf(QStringLiteral("<p>Привет")));
+    edit().setCaretIndex(start);
+    edit().setFocus();
+    QTest::keyClicks(&edit(), QStringLiteral("<"));
+    QVERIFY(edit().completionsShown());
+    QTest::keyClicks(&edit(), QStringLiteral("ti"));
+    QTest::keyClick(&edit(), Qt::Key_Tab);
+    QVERIFY(!edit().completionsShown());
+    const auto typedSoFar = [&] { return edit().text().mid(start, 12); };
+    QCOMPARE(typedSoFar().left(6), QStringLiteral("<timer"));
+    QTest::keyClicks(&edit(), QStringLiteral(" "));
+    QVERIFY(edit().completionsShown());
+    QTest::keyClicks(&edit(), QStringLiteral("va"));
+    QTest::keyClick(&edit(), Qt::Key_Escape);
+    QVERIFY(!edit().completionsShown());
+    QCOMPARE(typedSoFar().left(9), QStringLiteral("<timer va"));
+    QTest::keyClicks(&edit(), QStringLiteral("lue=\""));
+    QVERIFY(!edit().completionsShown());  // a value of any text: nothing to offer
+    // Enter takes the word too.
+    QTest::keyClicks(&edit(), QStringLiteral("5\" "));
+    QVERIFY(edit().completionsShown());
+    QTest::keyClicks(&edit(), QStringLiteral("na"));
+    QTest::keyClick(&edit(), Qt::Key_Return);
+    QCOMPARE(edit().text().mid(start, 21), QStringLiteral("<timer value=\"5\" name"));
 }
 
 QTEST_MAIN(TstWmlCheckWindow)

@@ -3,6 +3,7 @@
 #include "wml/core/DeckScanner.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace WmlCompletion {
 
@@ -152,26 +153,31 @@ QStringList valuesOf(const OpenTag &tag, Version version)
 // The names the deck gives variables: setvar, input, select and timer.
 QStringList variablesOf(std::string_view text)
 {
-    QStringList names;
+    std::unordered_set<std::string_view> names;
     for (std::size_t at = text.find("name=\""); at != std::string_view::npos; at = text.find("name=\"", at + 6)) {
         const auto lt = text.rfind('<', at);
-        if (lt == std::string_view::npos || text.substr(lt, at - lt).find('>') != std::string_view::npos)
+        if (lt == std::string_view::npos)
             continue;
         const std::string_view tag = text.substr(lt + 1, at - lt - 1);
         const bool sets = tag.starts_with("setvar") || tag.starts_with("input") || tag.starts_with("select")
             || tag.starts_with("timer");
         // "name" itself, or a select's "iname".
         const char before = at > 0 ? text[at - 1] : ' ';
-        if (!sets || (before != ' ' && before != 'i' && before != '\t' && before != '\n' && before != '\r'))
+        if (!sets || tag.find('>') != std::string_view::npos
+            || (before != ' ' && before != 'i' && before != '\t' && before != '\n' && before != '\r'))
             continue;
         const auto close = text.find('"', at + 6);
         if (close == std::string_view::npos)
             break;
-        const QString name = word(text.substr(at + 6, close - at - 6));
-        if (!name.isEmpty() && !name.contains(u'$') && !names.contains(name))
-            names << name;
+        const std::string_view name = text.substr(at + 6, close - at - 6);
+        if (!name.empty() && name.find('$') == std::string_view::npos)
+            names.insert(name);
     }
-    return names;
+    QStringList words;
+    words.reserve(qsizetype(names.size()));
+    for (const std::string_view name : names)
+        words << word(name);
+    return words;
 }
 
 // The words that begin with what was typed, sorted.
