@@ -20,6 +20,8 @@ WmlCheckPanel::WmlCheckPanel(QWidget *parent)
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
     m_size->setObjectName(QStringLiteral("deckSize"));
+    // A long status must not widen the main window; it is cut at the panel's edge.
+    m_size->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_limit->setObjectName(QStringLiteral("deckLimit"));
     m_limit->setRange(1, 1 << 24);
     m_limit->setSuffix(QStringLiteral(" байт"));
@@ -57,6 +59,7 @@ void WmlCheckPanel::showReport(const WmlCheck::Report &report)
                                          QStringLiteral("%1:%2").arg(p.line).arg(p.column), p.message});
         row->setIcon(0, style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning));
         row->setData(0, Qt::UserRole, p.offset);
+        row->setToolTip(2, p.message);  // the whole text where the column cuts it
         rows.append(row);
     }
     m_list->clear();
