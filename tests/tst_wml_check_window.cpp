@@ -188,6 +188,7 @@ void TstWmlCheckWindow::sizeLimitSetInThePanelIsKept()
     }
     m_program = std::make_unique<Composition>(QString(), settings);
     m_main = &m_program->window();
+    m_main->resize(900, 700);
     m_main->show();
     edit().setWholeText(kDeck);
     open();
@@ -196,12 +197,27 @@ void TstWmlCheckWindow::sizeLimitSetInThePanelIsKept()
     limit->setValue(20);
     QTRY_VERIFY(list()->topLevelItemCount() == 3);
     QCOMPARE(list()->topLevelItem(0)->text(2).left(32), QStringLiteral("Колода после компиляции занимает"));
+    WmlCheckPanel *panel = m_program->checks().window();
+    m_main->resize(900, 700);
+    m_main->resizeDocks({panel}, {260}, Qt::Vertical);
+    QTRY_VERIFY(qAbs(panel->height() - 260) < 10);
+    const int height = panel->height();
     m_program.reset();
     QFile file(settings);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("; kept as it is\n[Global]\nAssotiation=0\nMaxDeckBytes=20\n[Other]\nx=1\n"));
+    QCOMPARE(file.readAll(), QByteArray("; kept as it is\n[Global]\nAssotiation=0\nMaxDeckBytes=20\nWmlCheckPanel=bottom ")
+                                 + QByteArray::number(height) + "\n[Other]\nx=1\n");
+    // The next run takes both back: the limit, the panel's place and size.
     m_program = std::make_unique<Composition>(QString(), settings);
+    m_main = &m_program->window();
+    m_main->resize(900, 700);
+    m_main->show();
     QCOMPARE(m_program->checks().deckLimit(), 20);
+    m_main->action(QStringLiteral("wmlCheck"))->trigger();
+    QVERIFY(m_program->checks().window()->isVisible());
+    QCOMPARE(m_main->dockWidgetArea(m_program->checks().window()), Qt::BottomDockWidgetArea);
+    QTRY_VERIFY2(qAbs(m_program->checks().window()->height() - height) < 10,
+                 qPrintable(QString::number(m_program->checks().window()->height())));
 }
 
 // Scintilla's list offers the table's words: Tab takes one, typing narrows,

@@ -78,6 +78,8 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     if (!m_settingsPath.isEmpty()) {
         m_deckLimitRead = SettingsFile::readDeckLimit(m_settingsPath, m_checks->deckLimit());
         m_checks->setDeckLimit(m_deckLimitRead);
+        m_checkPanelRead = SettingsFile::readCheckPanel(m_settingsPath);
+        m_checks->setPanelPlace(m_checkPanelRead);
     }
     const DocumentState &document = m_documents->state();
     m_phone = new PhoneCommands(m_workbench, {[&document] { return document.text(); },
@@ -95,10 +97,13 @@ void Composition::saveSettings()
     if (m_settingsPath.isEmpty())
         return;
     const bool association = m_workbench.action(CommandId::Association)->isChecked();
-    // The limit's key is written once it was changed; a file without it stays so.
-    const bool written = m_checks->deckLimit() == m_deckLimitRead
-        ? SettingsFile::writeOption(m_settingsPath, association)
-        : SettingsFile::write(m_settingsPath, association, m_checks->deckLimit());
+    // The check's keys are written once they changed; a file without them stays so.
+    SettingsFile::Extras extras;
+    if (m_checks->deckLimit() != m_deckLimitRead)
+        extras.deckLimit = m_checks->deckLimit();
+    if (m_checks->panelPlace() != m_checkPanelRead)
+        extras.checkPanel = m_checks->panelPlace();
+    const bool written = SettingsFile::write(m_settingsPath, association, extras);
     if (!written)
         Messages::error(nullptr, QStringLiteral("Unable to write to %1").arg(m_settingsPath));
 }

@@ -56,6 +56,7 @@ private:
 
     QString m_settingsPath;
     qsizetype m_deckLimitRead = 0;  // the WML check's size limit as the settings gave it
+    QString m_checkPanelRead;       // where its panel stood
     std::unique_ptr<MainWindow> m_window;
     Forms m_forms;
     Workbench m_workbench;

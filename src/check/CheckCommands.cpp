@@ -58,7 +58,11 @@ void CheckCommands::showPanel()
     if (!m_window) {
         m_window = new WmlCheckPanel(m_wb.window);
         m_window->setLimit(m_limit);
-        m_wb.window->addDockWidget(Qt::BottomDockWidgetArea, m_window);
+        const QStringList place = m_place.split(u' ');
+        const bool top = place.value(0) == u"top";
+        m_wb.window->addDockWidget(top ? Qt::TopDockWidgetArea : Qt::BottomDockWidgetArea, m_window);
+        if (const int height = place.value(1).toInt(); height > 0)
+            m_wb.window->resizeDocks({m_window}, {height}, Qt::Vertical);
         connect(m_window, &WmlCheckPanel::problemChosen, this, &CheckCommands::moveCaretTo);
         connect(m_window, &WmlCheckPanel::closed, this, &CheckCommands::clearMarks);
         connect(m_window, &WmlCheckPanel::limitChanged, this, [this](qsizetype bytes) {
@@ -68,6 +72,19 @@ void CheckCommands::showPanel()
     }
     m_window->show();
     m_window->raise();
+}
+
+QString CheckCommands::panelPlace() const
+{
+    if (!m_window)
+        return m_place;
+    const bool top = m_wb.window->dockWidgetArea(m_window) == Qt::TopDockWidgetArea;
+    return QStringLiteral("%1 %2").arg(top ? QStringLiteral("top") : QStringLiteral("bottom")).arg(m_window->height());
+}
+
+void CheckCommands::setPanelPlace(const QString &place)
+{
+    m_place = place;
 }
 
 void CheckCommands::setDeckLimit(qsizetype bytes)

@@ -30,6 +30,10 @@ public:
     // The compiled-size limit, set in the panel and kept in the settings.
     qsizetype deckLimit() const { return m_limit; }
     void setDeckLimit(qsizetype bytes);
+    // Where the panel stands and its size, "bottom 250" or "top 180" (empty
+    // before it ever showed), as the settings keep it.
+    QString panelPlace() const;
+    void setPanelPlace(const QString &place);
 
 private:
     void scheduleCheck();
@@ -48,6 +52,7 @@ private:
     int m_warningMark = 0;
     WmlCheckPanel *m_window = nullptr;
     qsizetype m_limit = DeckSize::defaultLimit;
+    QString m_place;  // from the settings, until the panel is made
     QTimer m_quiet;  // the pause after typing
     QFutureWatcher<WmlCheck::Report> m_watcher;
     quint64 m_edits = 0;         // edits seen so far

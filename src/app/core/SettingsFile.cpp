@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace SettingsFile {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr QByteArrayView kSection = "Global";
 constexpr QByteArrayView kKey = "Assotiation";
 constexpr QByteArrayView kDeckLimitKey = "MaxDeckBytes";
+constexpr QByteArrayView kCheckPanelKey = "WmlCheckPanel";
 
 bool allOf(QByteArrayView digits, int base)
 {
@@ -108,10 +110,17 @@ qsizetype readDeckLimit(const QString &path, qsizetype fallback)
     return ok && bytes > 0 ? bytes : fallback;
 }
 
+QString readCheckPanel(const QString &path)
+{
+    const std::optional<QByteArray> text = readText(path);
+    const auto value = text ? IniText(*text).value(kSection, kCheckPanelKey) : std::nullopt;
+    return value ? QString::fromUtf8(value->trimmed()) : QString();
+}
+
 namespace {
 
 // Sets `values` in the file, keeping every other line as it is.
-bool writeValues(const QString &path, std::initializer_list<std::pair<QByteArrayView, QByteArray>> values)
+bool writeValues(const QString &path, const std::vector<std::pair<QByteArrayView, QByteArray>> &values)
 {
     QByteArray old;
     const QFileInfo existing(path);
@@ -138,9 +147,14 @@ bool writeOption(const QString &path, bool on)
     return writeValues(path, {{kKey, on ? "1" : "0"}});
 }
 
-bool write(const QString &path, bool on, qsizetype deckLimit)
+bool write(const QString &path, bool on, const Extras &extras)
 {
-    return writeValues(path, {{kKey, on ? "1" : "0"}, {kDeckLimitKey, QByteArray::number(deckLimit)}});
+    std::vector<std::pair<QByteArrayView, QByteArray>> values{{kKey, on ? "1" : "0"}};
+    if (extras.deckLimit > 0)
+        values.emplace_back(kDeckLimitKey, QByteArray::number(extras.deckLimit));
+    if (!extras.checkPanel.isEmpty())
+        values.emplace_back(kCheckPanelKey, extras.checkPanel.toUtf8());
+    return writeValues(path, values);
 }
 
 } // namespace SettingsFile

@@ -27,7 +27,15 @@ bool writeOption(const QString &path, bool on);
 
 // The compiled-size limit, or `fallback` when the key is missing or not a positive whole number.
 qsizetype readDeckLimit(const QString &path, qsizetype fallback);
-// Writes the option and the limit in one go, as writeOption writes the option.
-bool write(const QString &path, bool on, qsizetype deckLimit);
+// Where the WML check's panel stood and how large it was ("bottom 250"), or empty.
+QString readCheckPanel(const QString &path);
+
+// What write() puts in the file besides the option; an empty value leaves its key as it is.
+struct Extras {
+    qsizetype deckLimit = 0;  // 0: not written
+    QString checkPanel;
+};
+// Writes the option and the extras in one go, as writeOption writes the option.
+bool write(const QString &path, bool on, const Extras &extras);
 
 } // namespace SettingsFile
