@@ -18,21 +18,22 @@ constexpr int kQuietMs = 400;
 
 } // namespace
 
-CheckCommands::CheckCommands(const Workbench &workbench, const DocumentState &document, BracketCheckDialog &brackets)
-    : QObject(workbench.window), m_wb(workbench), m_document(document), m_brackets(brackets)
+CheckCommands::CheckCommands(QMainWindow *mainWindow, Edit &editor, CommandActions &actions, const DocumentState &document,
+                             BracketCheckDialog &brackets)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_editor(&editor), m_document(document), m_brackets(brackets)
 {
-    workbench.bind(CommandId::CheckBrackets, this, &CheckCommands::checkBrackets);
-    workbench.bind(CommandId::WmlCheck, this, &CheckCommands::toggleWmlCheck);
+    actions.bind(CommandId::CheckBrackets, this, &CheckCommands::checkBrackets);
+    actions.bind(CommandId::WmlCheck, this, &CheckCommands::toggleWmlCheck);
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &CheckCommands::startCheck);
     connect(&m_watcher, &QFutureWatcher<WmlCheck::Report>::finished, this, &CheckCommands::showResult);
-    connect(m_wb.editor, &Edit::changed, this, &CheckCommands::scheduleCheck);
-    m_errorMark = m_wb.editor->indicator(QStringLiteral("WML errors"));
-    m_warningMark = m_wb.editor->indicator(QStringLiteral("WML warnings"));
-    m_wb.editor->setSquiggle(m_errorMark, QColor(Qt::red));
-    m_wb.editor->setSquiggle(m_warningMark, QColor(0xE0, 0x90, 0x00));
-    new WmlCompleter(*m_wb.editor, this);
+    connect(m_editor, &Edit::changed, this, &CheckCommands::scheduleCheck);
+    m_errorMark = m_editor->indicator(QStringLiteral("WML errors"));
+    m_warningMark = m_editor->indicator(QStringLiteral("WML warnings"));
+    m_editor->setSquiggle(m_errorMark, QColor(Qt::red));
+    m_editor->setSquiggle(m_warningMark, QColor(0xE0, 0x90, 0x00));
+    new WmlCompleter(*m_editor, this);
 }
 
 // Counted in the editor's own buffer, without a copy of the text.
@@ -56,13 +57,13 @@ void CheckCommands::toggleWmlCheck()
 void CheckCommands::showPanel()
 {
     if (!m_window) {
-        m_window = new WmlCheckPanel(m_wb.window);
+        m_window = new WmlCheckPanel(m_mainWindow);
         m_window->setLimit(m_limit);
         const QStringList place = m_place.split(u' ');
         const bool top = place.value(0) == u"top";
-        m_wb.window->addDockWidget(top ? Qt::TopDockWidgetArea : Qt::BottomDockWidgetArea, m_window);
+        m_mainWindow->addDockWidget(top ? Qt::TopDockWidgetArea : Qt::BottomDockWidgetArea, m_window);
         if (const int height = place.value(1).toInt(); height > 0)
-            m_wb.window->resizeDocks({m_window}, {height}, Qt::Vertical);
+            m_mainWindow->resizeDocks({m_window}, {height}, Qt::Vertical);
         connect(m_window, &WmlCheckPanel::problemChosen, this, &CheckCommands::moveCaretTo);
         connect(m_window, &WmlCheckPanel::closed, this, &CheckCommands::clearMarks);
         connect(m_window, &WmlCheckPanel::limitChanged, this, [this](qsizetype bytes) {
@@ -78,7 +79,7 @@ QString CheckCommands::panelPlace() const
 {
     if (!m_window)
         return m_place;
-    const bool top = m_wb.window->dockWidgetArea(m_window) == Qt::TopDockWidgetArea;
+    const bool top = m_mainWindow->dockWidgetArea(m_window) == Qt::TopDockWidgetArea;
     return QStringLiteral("%1 %2").arg(top ? QStringLiteral("top") : QStringLiteral("bottom")).arg(m_window->height());
 }
 
@@ -144,18 +145,18 @@ void CheckCommands::markProblems(const WmlCheck::Report &report)
     clearMarks();
     for (const Problem &p : report.problems)
         if (p.length > 0)
-            m_wb.editor->fillIndicator(p.severity == Severity::Error ? m_errorMark : m_warningMark, p.offset, p.length);
+            m_editor->fillIndicator(p.severity == Severity::Error ? m_errorMark : m_warningMark, p.offset, p.length);
 }
 
 void CheckCommands::clearMarks()
 {
-    m_wb.editor->clearIndicator(m_errorMark);
-    m_wb.editor->clearIndicator(m_warningMark);
+    m_editor->clearIndicator(m_errorMark);
+    m_editor->clearIndicator(m_warningMark);
 }
 
 void CheckCommands::moveCaretTo(qsizetype offset)
 {
-    m_wb.editor->goToPosition(offset);
-    m_wb.window->activateWindow();
-    m_wb.editor->setFocus();
+    m_editor->goToPosition(offset);
+    m_mainWindow->activateWindow();
+    m_editor->setFocus();
 }
