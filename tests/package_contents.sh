@@ -20,6 +20,7 @@ expected=(
     "$manual"
     usr/share/doc/tavrena/README.md
     usr/share/icons/hicolor/scalable/apps/tavrena.svg
+    usr/share/tavrena/wml-reference.html
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tavrena.png")

@@ -6,6 +6,7 @@
 #include "text/core/Encoding.h"
 #include "wml/core/Skeletons.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +41,9 @@ private slots:
     void nameNotUtf8CheckedAsItself();
     void controlCharactersEscapedInText();
     void oneTagOfManyAttributes();
+    void foldersOfDecks();
+    void bytesOfTheFile_data();
+    void bytesOfTheFile();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -109,12 +113,14 @@ void TestCheckCli::problemsInCompilerFormat()
     const Outcome outcome = check({QStringLiteral("valid.wml"), QStringLiteral("invalid.wml")});
     QCOMPARE(outcome.exitCode, 1);
     const QStringList lines = outcome.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 5);
     QVERIFY2(lines[0].startsWith(QStringLiteral("valid.wml: note: размер колоды после компиляции: ")), qPrintable(lines[0]));
     QCOMPARE(lines[1], QStringLiteral("invalid.wml:5:11: error: WML не знает символа &copy; "
                                       "(есть только quot, amp, apos, lt, gt, nbsp, shy)"));
     QCOMPARE(lines[2], QStringLiteral("invalid.wml:5:18: error: У элемента <img> нет обязательного атрибута alt"));
-    QVERIFY2(lines[3].startsWith(QStringLiteral("invalid.wml: note: ")), qPrintable(lines[3]));
+    // The picture is looked for beside the deck.
+    QCOMPARE(lines[3], QStringLiteral("invalid.wml:5:28: warning: Файла «a.wbmp» рядом с колодой нет"));
+    QVERIFY2(lines[4].startsWith(QStringLiteral("invalid.wml: note: ")), qPrintable(lines[4]));
     QCOMPARE(outcome.err, QString());
 }
 
@@ -229,8 +235,68 @@ void TestCheckCli::oneTagOfManyAttributes()
     const Outcome outcome = check({QStringLiteral("attributes.wml")}, 1LL << 30);
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QStringLiteral("attributes.wml:3:22: error: WML 1.2 не знает элемента <x>\n"
-                                         "attributes.wml:3:%1: error: Атрибут a0 повторён\n")
+                                         "attributes.wml:3:%1: error: Атрибут a0 повторён\n"
+                                         "attributes.wml: note: правила WML 1.2\n")
                               .arg(line.indexOf(" a0=\"1\"") + 2));
+}
+
+// A folder stands for every *.wml inside it, at any depth, in name order;
+// links are looked for beside each deck.
+void TestCheckCli::foldersOfDecks()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("site/b/c")));
+    const QByteArray prolog = "<?xml version=\"1.0\"?>\n<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.1//EN\" "
+                              "\"http://www.wapforum.org/DTD/wml_1.1.xml\">\n";
+    const auto deck = [&](const QByteArray &body) {
+        return prolog + "<wml><card id=\"a\"><p>" + body + "</p></card></wml>\n";
+    };
+    write(QStringLiteral("site/z.wml"), deck("<a href=\"b/c/deep.wml#a\">1</a>"));
+    write(QStringLiteral("site/b/c/deep.wml"), deck("<a href=\"../../z.wml#nocard\">1</a> <a href=\"gone.wml\">2</a>"));
+    write(QStringLiteral("site/b/a.wml"), deck("<pre>x</pre>"));
+    write(QStringLiteral("site/notes.txt"), "not a deck");
+    const Outcome outcome = check({QStringLiteral("site")});
+    QCOMPARE(outcome.exitCode, 1);  // <pre> is not WML 1.1
+    QStringList lines = outcome.out.split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString &line) { return line.contains(QStringLiteral(": note: ")); });
+    QCOMPARE(lines, QStringList({
+                        QStringLiteral("site/b/a.wml:3:22: error: WML 1.1 не знает элемента <pre> (он есть с WML 1.2)"),
+                        QStringLiteral("site/b/c/deep.wml:3:42: warning: В колоде «../../z.wml» нет карточки «nocard»"),
+                        QStringLiteral("site/b/c/deep.wml:3:66: warning: Файла «gone.wml» рядом с колодой нет"),
+                    }));
+    QVERIFY2(outcome.out.contains(QStringLiteral("site/z.wml: note: ")), qPrintable(outcome.out));
+    const Outcome json = check({QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("site/z.wml")});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject file =
+        QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("files")).toArray().first().toObject();
+    QCOMPARE(file.value(QStringLiteral("rules")).toString(), QStringLiteral("WML 1.1"));
+}
+
+// What precedes the declaration, and bytes against the encoding declared.
+void TestCheckCli::bytesOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    const QByteArray deck = Skeletons::defaultDocument().toUtf8();
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + deck << 0 << "";
+    QTest::newRow("line break before the declaration")
+        << QByteArray("\n") + deck << 1 << "x.wml:1:1: error: Перед объявлением <?xml …?> ничего не должно быть";
+    QTest::newRow("Windows-1251 bytes declared UTF-8")
+        << Encoding::utf8ToCp1251(deck) << 1 << "x.wml:6:28: error: Байт 0xC3 не входит в UTF-8";
+}
+
+void TestCheckCli::bytesOfTheFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    write(QStringLiteral("x.wml"), bytes);
+    const Outcome outcome = check({QStringLiteral("x.wml")});
+    QCOMPARE(outcome.exitCode, exitCode);
+    QVERIFY2(outcome.out.contains(says), qPrintable(outcome.out));
+    QVERIFY2(!outcome.out.contains(QStringLiteral("Parsing")), qPrintable(outcome.out));
+    if (exitCode == 0)
+        QVERIFY2(!outcome.out.contains(QStringLiteral("error")), qPrintable(outcome.out));
 }
 
 QTEST_GUILESS_MAIN(TestCheckCli)

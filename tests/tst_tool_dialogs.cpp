@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -337,8 +339,19 @@ private slots:
         QList<QUrl> opened;
         const DesktopOpener::Opener previous = DesktopOpener::replace([&](const QUrl &url) { opened << url; });
         DocumentWindow w;
+        // Without HelpWML.chm in the working folder, the program's own reference.
+        w.run("WML2");
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened[0].toLocalFile().endsWith(QStringLiteral("/wml-reference.html")), qPrintable(opened[0].toString()));
+        QVERIFY(QFileInfo(opened[0].toLocalFile()).isFile());
+        opened.clear();
+        {
+            QFile chm(m_files.path(QStringLiteral("HelpWML.chm")));
+            QVERIFY(chm.open(QIODevice::WriteOnly));
+        }
         w.run("WML2");
         w.run("N94");
+        QFile::remove(m_files.path(QStringLiteral("HelpWML.chm")));
         QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(m_files.path(QStringLiteral("HelpWML.chm"))),
                                       QUrl(QString::fromUtf8(ProductLinks::homePage))}));
 

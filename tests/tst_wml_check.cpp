@@ -46,6 +46,10 @@ private slots:
     void validDecksPassClean();
     void prescribedSnippetsWmlRefuses_data();
     void prescribedSnippetsWmlRefuses();
+    void versions_data();
+    void versions();
+    void bytesBeforeTheDeclaration_data();
+    void bytesBeforeTheDeclaration();
     void problemsCarryRussianMessagesAndSeverity();
     void compiledSizeAndLimit();
 };
@@ -110,6 +114,11 @@ void TestWmlCheck::cardRules_data()
     row("columns in Cyrillic text", "<p>Привет &copy;</p>", "5:11 unknown-entity");
     row("a character beyond the BMP takes two columns", "<p>\xF0\x9F\x98\x80&copy;</p>", "5:6 unknown-entity");
     row("a later line", "<p>a<br/>\r\nb\r\n  &copy;</p>", "7:3 unknown-entity");
+    // References are replaced before variables are read, as an XML parser does.
+    row("variable name as a character reference", "<p>$(&#x59;) $(&#89;:e)</p>", "");
+    row("dollar as a character reference", "<p>&#36;(Y) &#x24;&#x24;</p>", "");
+    row("reference giving a bad variable", "<p>$(&#x31;x)</p>", "5:4 bad-variable");
+    row("reference in an attribute's variable", "<p><a href=\"/s?q=$(&#x71;)\">x</a></p>", "");
 }
 
 void TestWmlCheck::cardRules()
@@ -125,9 +134,9 @@ void TestWmlCheck::deckRules_data()
     QTest::addColumn<QString>("expected");
     const QString wml = QStringLiteral("<wml>\r\n<card id=\"a\">\r\n<p>x</p>\r\n</card>\r\n</wml>");
     QTest::newRow("no document type") << wml << "1:1 doctype";
-    QTest::newRow("WML 1.1 document type")
-        << QStringLiteral("<?xml version=\"1.0\"?>\r\n<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.1//EN\" "
-                          "\"http://www.wapforum.org/DTD/wml_1.1.xml\">\r\n")
+    QTest::newRow("an unknown document type")
+        << QStringLiteral("<?xml version=\"1.0\"?>\r\n<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 9.9//EN\" "
+                          "\"http://www.wapforum.org/DTD/wml_9.9.xml\">\r\n")
             + wml
         << "2:23 doctype";
     QTest::newRow("another root") << kProlog + QStringLiteral("<html><p>x</p></html>") << "3:1 misplaced; 3:1 unknown-element";
@@ -239,10 +248,87 @@ void TestWmlCheck::prescribedSnippetsWmlRefuses()
     QCOMPARE(found(inCard(body)), expected);
 }
 
+// Each version's own differences, reported only where they apply.
+void TestWmlCheck::versions_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("rules");
+    const auto row = [](const char *version, const char *body, const char *expected, const char *rules) {
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(version), QString::fromUtf8(body))))
+            << QString::fromLatin1(version) << QString::fromUtf8(body) << QString::fromUtf8(expected)
+            << QString::fromLatin1(rules);
+    };
+    const char *clean = "<p><a href=\"#c\">x</a><br/><input name=\"n\" emptyok=\"true\"/></p>";
+    for (const char *v : {"1.1", "1.2", "1.3"})
+        row(v, clean, "", qPrintable(QStringLiteral("WML ") + QLatin1String(v)));
+    row("1.1", "<pre>x</pre>", "5:1 unknown-element", "WML 1.1");
+    row("1.2", "<pre>x</pre>", "", "WML 1.2");
+    row("1.1", "<p><a href=\"#c\" accesskey=\"1\">x</a></p>", "5:17 unknown-attribute", "WML 1.1");
+    row("1.1", "<p><input name=\"n\" accesskey=\"1\"/></p>", "5:20 unknown-attribute", "WML 1.1");
+    row("1.2", "<p><a href=\"#c\" accesskey=\"1\">x</a></p>", "", "WML 1.2");
+    row("1.1", "<do type=\"a\"><go href=\"#c\" enctype=\"multipart/form-data\"/></do>", "5:28 unknown-attribute",
+        "WML 1.1");
+    row("1.2", "<do type=\"a\"><go href=\"#c\" cache-control=\"no-cache\"/></do>", "5:28 unknown-attribute", "WML 1.2");
+    row("1.3", "<do type=\"a\"><go href=\"#c\" cache-control=\"no-cache\" enctype=\"x\"/></do>", "", "WML 1.3");
+    row("1.3", "<do type=\"a\"><go href=\"#c\" cache-control=\"always\"/></do>", "5:43 bad-value", "WML 1.3");
+    // A browser maker's name for the 1.1 definition: its rules, and a warning.
+    row("PHONE.COM 1.1", "<pre>x</pre>", "2:23 doctype; 5:1 unknown-element", "WML 1.1");
+    row("none", "<pre>x</pre>", "3:1 doctype", "WML 1.2");
+}
+
+void TestWmlCheck::versions()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QFETCH(QString, rules);
+    const QString id = version == u"PHONE.COM 1.1" ? QStringLiteral("-//PHONE.COM//DTD WML 1.1//EN")
+        : version == u"none"                     ? QString()
+                                                 : QStringLiteral("-//WAPFORUM//DTD WML %1//EN").arg(version);
+    const QString doctype = id.isEmpty() ? QStringLiteral("<!-- no document type -->\r\n")
+                                         : QStringLiteral("<!DOCTYPE wml PUBLIC \"%1\" \"x.dtd\">\r\n").arg(id);
+    const QString deck = QStringLiteral("<?xml version=\"1.0\"?>\r\n") + doctype
+        + QStringLiteral("<wml>\r\n<card id=\"c\">\r\n") + body + QStringLiteral("\r\n</card>\r\n</wml>");
+    QCOMPARE(found(deck), expected);
+    const WmlCheck::Report report = WmlCheck::check(deck.toUtf8(), {DeckSize::defaultLimit, false});
+    QCOMPARE(WmlCheck::rulesNote(report), QStringLiteral("правила ") + rules);
+}
+
+// A byte order mark is no text; anything before the declaration is an error where it stands.
+void TestWmlCheck::bytesBeforeTheDeclaration_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") << "";
+    QTest::newRow("line break") << QByteArray("\r\n") << "1:1 syntax";
+    QTest::newRow("mark, then a space") << QByteArray("\xEF\xBB\xBF ") << "1:2 syntax";
+    QTest::newRow("comment") << QByteArray("<!-- x -->") << "1:1 syntax";
+}
+
+void TestWmlCheck::bytesBeforeTheDeclaration()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, expected);
+    const QByteArray deck = before + inCard(QStringLiteral("<p>x</p>")).toUtf8();
+    QStringList rows;
+    const WmlCheck::Report report = WmlCheck::check(deck);
+    for (const Problem &p : report.problems)
+        rows << QStringLiteral("%1:%2 %3").arg(p.line).arg(p.column).arg(QLatin1String(problemKindName(p.kind).data()));
+    QCOMPARE(rows.join(QStringLiteral("; ")), expected);
+    // Such a deck is not compiled: the compiler's own words never show.
+    QCOMPARE(report.deckBytes >= 0, expected.isEmpty());
+}
+
 void TestWmlCheck::problemsCarryRussianMessagesAndSeverity()
 {
     const QList<Problem> problems = WmlCheck::checkMarkup(inCard(QStringLiteral("<p><img src=\"a\"/> 5 $</p>")).toUtf8());
     QCOMPARE(problems.size(), 2);
+    const QList<Problem> older = WmlCheck::checkMarkup(
+        inCard(QStringLiteral("<p><a href=\"#c\" accesskey=\"1\">x</a></p>")).replace(QStringLiteral("1.2"), QStringLiteral("1.1")).toUtf8());
+    QCOMPARE(older.size(), 1);
+    QCOMPARE(older[0].message, QStringLiteral("У элемента <a> в WML 1.1 нет атрибута accesskey (он есть с WML 1.2)"));
     QCOMPARE(problems[0].severity, Severity::Error);
     QCOMPARE(problems[0].message, QStringLiteral("У элемента <img> нет обязательного атрибута alt"));
     QCOMPARE(problems[1].severity, Severity::Warning);

@@ -3,15 +3,19 @@
 #include "app/core/CommandLine.h"
 #include "app/core/TerminalText.h"
 #include "check/core/WmlCheck.h"
+#include "text/core/PrivateFile.h"
 #include "text/core/TextFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <variant>
 
@@ -42,7 +46,7 @@ void printLine(std::FILE *stream, const QString &line)
 int usage(const QString &why)
 {
     printLine(stderr, QStringLiteral("tavrena: %1").arg(why));
-    printLine(stderr, QStringLiteral("Usage: tavrena --check [--max-deck-bytes N] [--format text|json] FILE..."));
+    printLine(stderr, QStringLiteral("Usage: tavrena --check [--max-deck-bytes N] [--format text|json] FILE|FOLDER..."));
     return Trouble;
 }
 
@@ -95,8 +99,8 @@ void printText(const QString &file, const WmlCheck::Report &report)
                               .arg(p.column)
                               .arg(severityName(p.severity), p.message));
     }
-    if (report.deckBytes >= 0)
-        printLine(stdout, QStringLiteral("%1: note: %2").arg(file, WmlCheck::sizeNote(report)));
+    const QString size = report.deckBytes >= 0 ? WmlCheck::sizeNote(report) + QStringLiteral("; ") : QString();
+    printLine(stdout, QStringLiteral("%1: note: %2%3").arg(file, size, WmlCheck::rulesNote(report)));
 }
 
 QJsonObject jsonReport(const QString &file, const WmlCheck::Report &report)
@@ -112,16 +116,36 @@ QJsonObject jsonReport(const QString &file, const WmlCheck::Report &report)
     return {{QStringLiteral("file"), file},
             {QStringLiteral("deckBytes"), report.deckBytes >= 0 ? QJsonValue(report.deckBytes) : QJsonValue()},
             {QStringLiteral("stringTable"), report.stringTable},
+            {QStringLiteral("rules"), WmlSchema::versionName(report.rules)},
             {QStringLiteral("errors"), report.errors()},
             {QStringLiteral("warnings"), report.warnings()},
             {QStringLiteral("problems"), problems}};
+}
+
+// The files named, a folder standing for every *.wml inside it, at any depth, in name order.
+QStringList decksOf(const QStringList &arguments)
+{
+    QStringList decks;
+    for (const QString &argument : arguments) {
+        if (!QFileInfo(argument).isDir()) {
+            decks << argument;
+            continue;
+        }
+        QStringList inside;
+        QDirIterator it(argument, {QStringLiteral("*.wml")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            inside << it.next();
+        std::sort(inside.begin(), inside.end());
+        decks << inside;
+    }
+    return decks;
 }
 
 int checkFiles(const Settings &settings)
 {
     int exit = Clean;
     QJsonArray files;
-    for (const QString &file : settings.files) {
+    for (const QString &file : decksOf(settings.files)) {
         QByteArray text;
         QString error;
         if (!readDeck(file, text, error)) {
@@ -130,7 +154,11 @@ int checkFiles(const Settings &settings)
             exit = Trouble;
             continue;
         }
-        const WmlCheck::Report report = WmlCheck::check(text, settings.options);
+        WmlCheck::Options options = settings.options;
+        options.folder = QFileInfo(file).absolutePath();
+        // The bytes as they are on disk, for their encoding; the file was just read as a regular file.
+        options.fileBytes = PrivateFile::read(file, TextFile::maxEditorSize);
+        const WmlCheck::Report report = WmlCheck::check(text, options);
         if (report.errors() > 0 && exit == Clean)
             exit = Errors;
         if (settings.json)

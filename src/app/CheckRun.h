@@ -1,6 +1,6 @@
 #pragma once
 
-// `tavrena --check [--max-deck-bytes N] [--format text|json] FILE...`: the WML
+// `tavrena --check [--max-deck-bytes N] [--format text|json] FILE|FOLDER...`: the WML
 // check for build pipelines, with no window, display, lock or splash.
 namespace CheckRun {
 

@@ -79,6 +79,12 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     if (!m_settingsPath.isEmpty())
         actions.action(CommandId::Association)->setChecked(SettingsFile::readOption(m_settingsPath));
     m_checks = new CheckCommands(window, editor, actions, m_documents->state(), *m_forms.bracketCheck);
+    if (!m_settingsPath.isEmpty()) {
+        m_deckLimitRead = SettingsFile::readDeckLimit(m_settingsPath, m_checks->deckLimit());
+        m_checks->setDeckLimit(m_deckLimitRead);
+        m_checkPanelRead = SettingsFile::readCheckPanel(m_settingsPath);
+        m_checks->setPanelPlace(m_checkPanelRead);
+    }
     const DocumentState &document = m_documents->state();
     m_phone = new PhoneCommands(window, actions,
                                 {[&document] { return document.text(); },
@@ -95,6 +101,14 @@ void Composition::saveSettings()
 {
     if (m_settingsPath.isEmpty())
         return;
-    if (!SettingsFile::writeOption(m_settingsPath, m_window->action(CommandId::Association)->isChecked()))
+    const bool association = m_window->action(CommandId::Association)->isChecked();
+    // The check's keys are written once they changed; a file without them stays so.
+    SettingsFile::Extras extras;
+    if (m_checks->deckLimit() != m_deckLimitRead)
+        extras.deckLimit = m_checks->deckLimit();
+    if (m_checks->panelPlace() != m_checkPanelRead)
+        extras.checkPanel = m_checks->panelPlace();
+    const bool written = SettingsFile::write(m_settingsPath, association, extras);
+    if (!written)
         Messages::error(nullptr, QStringLiteral("Unable to write to %1").arg(m_settingsPath));
 }

@@ -53,6 +53,8 @@ private:
     void saveSettings();
 
     QString m_settingsPath;
+    qsizetype m_deckLimitRead = 0;  // the WML check's size limit as the settings gave it
+    QString m_checkPanelRead;       // where its panel stood
     std::unique_ptr<MainWindow> m_window;
     Forms m_forms;
     // Owned by the window, as its children.

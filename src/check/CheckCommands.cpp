@@ -1,12 +1,15 @@
 #include "check/CheckCommands.h"
 
 #include "check/BracketCheckDialog.h"
-#include "check/WmlCheckDialog.h"
+#include "check/WmlCheckPanel.h"
+#include "check/WmlCompleter.h"
 #include "check/core/CountOccurrences.h"
 #include "document/core/DocumentState.h"
 #include "editor/Edit.h"
 #include "window/CommandIds.h"
 
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -15,12 +18,12 @@ constexpr int kQuietMs = 400;
 
 } // namespace
 
-CheckCommands::CheckCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, const DocumentState &document,
+CheckCommands::CheckCommands(QMainWindow *mainWindow, Edit &editor, CommandActions &actions, const DocumentState &document,
                              BracketCheckDialog &brackets)
     : QObject(mainWindow), m_mainWindow(mainWindow), m_editor(&editor), m_document(document), m_brackets(brackets)
 {
     actions.bind(CommandId::CheckBrackets, this, &CheckCommands::checkBrackets);
-    actions.bind(CommandId::WmlCheck, this, &CheckCommands::showWmlCheck);
+    actions.bind(CommandId::WmlCheck, this, &CheckCommands::toggleWmlCheck);
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &CheckCommands::startCheck);
@@ -30,6 +33,7 @@ CheckCommands::CheckCommands(QWidget *mainWindow, Edit &editor, CommandActions &
     m_warningMark = m_editor->indicator(QStringLiteral("WML warnings"));
     m_editor->setSquiggle(m_errorMark, QColor(Qt::red));
     m_editor->setSquiggle(m_warningMark, QColor(0xE0, 0x90, 0x00));
+    new WmlCompleter(*m_editor, this);
 }
 
 // Counted in the editor's own buffer, without a copy of the text.
@@ -40,16 +44,65 @@ void CheckCommands::checkBrackets()
     m_brackets.exec();
 }
 
-void CheckCommands::showWmlCheck()
+void CheckCommands::toggleWmlCheck()
+{
+    if (m_window && m_window->isVisible()) {
+        m_window->close();
+        return;
+    }
+    showPanel();
+    startCheck();
+}
+
+void CheckCommands::showPanel()
 {
     if (!m_window) {
-        m_window = new WmlCheckDialog(m_mainWindow);
-        connect(m_window, &WmlCheckDialog::problemChosen, this, &CheckCommands::moveCaretTo);
-        connect(m_window, &QDialog::finished, this, &CheckCommands::clearMarks);
+        m_window = new WmlCheckPanel(m_mainWindow);
+        m_window->setLimit(m_limit);
+        const QStringList place = m_place.split(u' ');
+        const bool top = place.value(0) == u"top";
+        m_mainWindow->addDockWidget(top ? Qt::TopDockWidgetArea : Qt::BottomDockWidgetArea, m_window);
+        if (const int height = place.value(1).toInt(); height > 0)
+            m_mainWindow->resizeDocks({m_window}, {height}, Qt::Vertical);
+        connect(m_window, &WmlCheckPanel::problemChosen, this, &CheckCommands::moveCaretTo);
+        connect(m_window, &WmlCheckPanel::closed, this, &CheckCommands::clearMarks);
+        connect(m_window, &WmlCheckPanel::limitChanged, this, [this](qsizetype bytes) {
+            m_limit = bytes;
+            startCheck();
+        });
     }
     m_window->show();
     m_window->raise();
-    startCheck();
+}
+
+QString CheckCommands::panelPlace() const
+{
+    if (!m_window)
+        return m_place;
+    const bool top = m_mainWindow->dockWidgetArea(m_window) == Qt::TopDockWidgetArea;
+    return QStringLiteral("%1 %2").arg(top ? QStringLiteral("top") : QStringLiteral("bottom")).arg(m_window->height());
+}
+
+void CheckCommands::setPanelPlace(const QString &place)
+{
+    m_place = place;
+}
+
+void CheckCommands::setDeckLimit(qsizetype bytes)
+{
+    m_limit = bytes;
+    if (m_window)
+        m_window->setLimit(bytes);
+}
+
+WmlCheck::Options CheckCommands::options() const
+{
+    WmlCheck::Options options;
+    options.maxDeckBytes = m_limit;
+    options.saveEncoding = m_document.encoding();
+    if (m_document.hasFile())
+        options.folder = QFileInfo(m_document.currentFile()).absolutePath();
+    return options;
 }
 
 void CheckCommands::scheduleCheck()
@@ -68,7 +121,8 @@ void CheckCommands::startCheck()
     QByteArray copy = m_document.text().toByteArray();
     m_checkedEdits = m_edits;
     m_pending = false;
-    m_watcher.setFuture(QtConcurrent::run([copy = std::move(copy)] { return WmlCheck::check(copy); }));
+    m_watcher.setFuture(QtConcurrent::run(
+        [copy = std::move(copy), options = options()] { return WmlCheck::check(copy, options); }));
 }
 
 void CheckCommands::showResult()

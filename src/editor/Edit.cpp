@@ -83,6 +83,7 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &Edit::reportCaretMove);
     connect(this, &QsciScintilla::selectionChanged, this, &Edit::caretMoved);
     connect(this, &QsciScintilla::modificationChanged, this, &Edit::reportModified);
+    connect(this, &QsciScintillaBase::SCN_CHARADDED, this, &Edit::characterTyped);
 }
 
 QFont Edit::standardFont()

@@ -3,6 +3,7 @@
 #include "text/core/TextEncoding.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -107,6 +108,11 @@ public:
     void moveCaretToLine(int line);
     // The UTF-8 bytes [position, position + length) without a copy; valid until the next edit.
     QByteArrayView rangeView(qint64 position, qint64 length) const;
+    // Scintilla's completion list for the `typed` bytes before the caret: Tab
+    // or Enter puts the chosen word in their place, Escape closes it, typing
+    // on narrows it. Nothing else is inserted. An empty list closes one that shows.
+    void showCompletions(int typed, const QStringList &words);
+    bool completionsShown() const;
     // Deletes the selected text as the Delete key does.
     void deleteSelection();
     void setHorizontalScrollBarShown(bool shown);
@@ -126,6 +132,8 @@ signals:
     // Before every change of the text, whole-text replacements included:
     // `length` bytes at `position` are about to be inserted or deleted.
     void textAboutToChange(qint64 position, qint64 length, bool inserting);
+    // The user typed a character (after it went in).
+    void characterTyped(int character);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -10,6 +10,7 @@
 #include "window/CommandIds.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 ToolCommands::ToolCommands(QObject *parent, CommandActions &actions, const DocumentState &document, const ToolDialogs &dialogs)
@@ -40,9 +41,18 @@ void ToolCommands::showPreview()
     m_dialogs.preview->exec();
 }
 
+// HelpWML.chm from the working folder when it is there; otherwise the
+// program's own reference, installed with it (or built beside it).
 void ToolCommands::openWmlHelp()
 {
-    DesktopOpener::open(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QLatin1String(ProductLinks::helpFile))));
+    const QString chm = QDir::current().absoluteFilePath(QLatin1String(ProductLinks::helpFile));
+    if (!QFileInfo::exists(chm)) {
+        for (const QString &reference : {QStringLiteral(TAVRENA_REFERENCE_INSTALLED), QStringLiteral(TAVRENA_REFERENCE_BUILT)}) {
+            if (QFileInfo(reference).isFile())
+                return DesktopOpener::open(QUrl::fromLocalFile(reference));
+        }
+    }
+    DesktopOpener::open(QUrl::fromLocalFile(chm));
 }
 
 void ToolCommands::openHomePage()

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace SettingsFile {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr QByteArrayView kSection = "Global";
 constexpr QByteArrayView kKey = "Assotiation";
+constexpr QByteArrayView kDeckLimitKey = "MaxDeckBytes";
+constexpr QByteArrayView kCheckPanelKey = "WmlCheckPanel";
 
 bool allOf(QByteArrayView digits, int base)
 {
@@ -96,7 +99,28 @@ bool readOption(const QString &path)
     return value && optionFromValue(*value);
 }
 
-bool writeOption(const QString &path, bool on)
+qsizetype readDeckLimit(const QString &path, qsizetype fallback)
+{
+    const std::optional<QByteArray> text = readText(path);
+    if (!text)
+        return fallback;
+    const auto value = IniText(*text).value(kSection, kDeckLimitKey);
+    bool ok = false;
+    const qsizetype bytes = value ? value->trimmed().toLongLong(&ok) : 0;
+    return ok && bytes > 0 ? bytes : fallback;
+}
+
+QString readCheckPanel(const QString &path)
+{
+    const std::optional<QByteArray> text = readText(path);
+    const auto value = text ? IniText(*text).value(kSection, kCheckPanelKey) : std::nullopt;
+    return value ? QString::fromUtf8(value->trimmed()) : QString();
+}
+
+namespace {
+
+// Sets `values` in the file, keeping every other line as it is.
+bool writeValues(const QString &path, const std::vector<std::pair<QByteArrayView, QByteArray>> &values)
 {
     QByteArray old;
     const QFileInfo existing(path);
@@ -108,11 +132,29 @@ bool writeOption(const QString &path, bool on)
         old = *text;
     }
     IniText ini(old);
-    ini.setValue(kSection, kKey, on ? "1" : "0");
+    for (const auto &[key, value] : values)
+        ini.setValue(kSection, key, value);
 
     QDir().mkpath(existing.absolutePath());
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(ini.text()) == ini.text().size() && file.commit();
+}
+
+} // namespace
+
+bool writeOption(const QString &path, bool on)
+{
+    return writeValues(path, {{kKey, on ? "1" : "0"}});
+}
+
+bool write(const QString &path, bool on, const Extras &extras)
+{
+    std::vector<std::pair<QByteArrayView, QByteArray>> values{{kKey, on ? "1" : "0"}};
+    if (extras.deckLimit > 0)
+        values.emplace_back(kDeckLimitKey, QByteArray::number(extras.deckLimit));
+    if (!extras.checkPanel.isEmpty())
+        values.emplace_back(kCheckPanelKey, extras.checkPanel.toUtf8());
+    return writeValues(path, values);
 }
 
 } // namespace SettingsFile

@@ -22,6 +22,8 @@ constexpr qsizetype kLargestShared = 16 * 1024;  // with the string table
 QByteArray declaredUtf8(QByteArrayView utf8)
 {
     QByteArray xml = utf8.toByteArray();
+    if (xml.startsWith("\xEF\xBB\xBF"))
+        xml.remove(0, 3);  // the mark is not text, and the text is UTF-8 in any case
     if (!xml.startsWith("<?xml"))
         return xml;
     const qsizetype end = xml.indexOf("?>");
@@ -31,6 +33,38 @@ QByteArray declaredUtf8(QByteArrayView utf8)
     QString declaration = QString::fromUtf8(xml.left(end));
     declaration.replace(encoding, QStringLiteral("encoding=\"UTF-8\""));
     return declaration.toUtf8() + xml.mid(end);
+}
+
+// The compiler's failure in our own words; its English texts are not shown.
+QString failure(WBXMLError error)
+{
+    switch (error) {
+    case WBXML_ERROR_XML_PARSING_FAILED:
+        return QStringLiteral("разбор XML не удался (проверьте объявление <?xml …?> и кодировку)");
+    case WBXML_ERROR_UNKNOWN_XML_LANGUAGE:
+    case WBXML_ERROR_UNKNOWN_PUBLIC_ID:
+    case WBXML_ERROR_LANG_TABLE_UNDEFINED:
+        return QStringLiteral("компилятор не узнал язык документа: нужен тип документа WML 1.1, 1.2 или 1.3");
+    case WBXML_ERROR_UNKNOWN_TAG:
+    case WBXML_ERROR_TAG_TABLE_UNDEFINED:
+        return QStringLiteral("в колоде есть элемент, которого в WML нет");
+    case WBXML_ERROR_UNKNOWN_ATTR:
+    case WBXML_ERROR_UNKNOWN_ATTR_VALUE:
+    case WBXML_ERROR_ATTR_TABLE_UNDEFINED:
+    case WBXML_ERROR_ATTR_VALUE_TABLE_UNDEFINED:
+        return QStringLiteral("в колоде есть атрибут, которого в WML нет");
+    case WBXML_ERROR_NO_CHARSET_CONV:
+    case WBXML_ERROR_CHARSET_STR_LEN:
+    case WBXML_ERROR_CHARSET_UNKNOWN:
+    case WBXML_ERROR_CHARSET_CONV_INIT:
+    case WBXML_ERROR_CHARSET_CONV:
+    case WBXML_ERROR_CHARSET_NOT_FOUND:
+        return QStringLiteral("кодировку колоды перевести не удалось");
+    case WBXML_ERROR_NOT_ENOUGH_MEMORY:
+        return QStringLiteral("компилятору не хватило памяти");
+    default:
+        return QStringLiteral("компилятор отказался её обработать (код ошибки libwbxml2: %1)").arg(int(error));
+    }
 }
 
 struct ConverterDeleter {
@@ -63,7 +97,7 @@ Result compile(QByteArrayView utf8)
     const WBXMLError error = wbxml_conv_xml2wbxml_run(converter.get(), reinterpret_cast<WB_UTINY *>(xml.data()),
                                                       static_cast<WB_ULONG>(xml.size()), &wbxml, &length);
     if (error != WBXML_OK) {
-        result.error = QString::fromUtf8(reinterpret_cast<const char *>(wbxml_errors_string(error)));
+        result.error = failure(error);
         std::free(wbxml);
         return result;
     }

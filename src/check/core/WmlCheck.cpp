@@ -1,6 +1,10 @@
 #include "check/core/WmlCheck.h"
 
+#include "check/core/DeckEncoding.h"
+#include "check/core/DeckLinks.h"
 #include "check/core/WmlValidator.h"
+#include "text/core/Encoding.h"
+#include "text/core/TextDecoder.h"
 
 #include <algorithm>
 
@@ -10,11 +14,26 @@ namespace {
 
 std::string_view view(QByteArrayView utf8) { return {utf8.data(), std::size_t(utf8.size())}; }
 
-void scan(std::string_view text, ProblemList &problems)
+WmlSchema::Version scan(std::string_view text, ProblemList &problems, const Options &options = {})
 {
     WmlValidator validator(problems);
     DeckScanner(text, validator, problems).run();
     validator.finish(qsizetype(text.size()));
+    if (!options.folder.isEmpty())
+        DeckLinks::check(validator.addresses(), options.folder, problems);
+    return validator.version();
+}
+
+void checkEncoding(std::string_view text, const Options &options, ProblemList &problems)
+{
+    if (options.saveEncoding)
+        DeckEncoding::checkSave(text, *options.saveEncoding, problems);
+    if (!options.fileBytes)
+        return;
+    const QByteArray &bytes = *options.fileBytes;
+    const TextEncoding read = Encoding::isUtf8Text(bytes) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    DeckEncoding::checkFile(text, bytes, [&](qsizetype at) { return TextDecoder::decode(bytes.first(at), read).size(); },
+                            problems);
 }
 
 // The compiled size, or why there is none, as problems at the start.
@@ -53,6 +72,11 @@ QString sizeNote(const Report &report)
         .arg(report.stringTable ? QString() : QStringLiteral(" (без таблицы строк)"));
 }
 
+QString rulesNote(const Report &report)
+{
+    return QStringLiteral("правила %1").arg(WmlSchema::versionName(report.rules));
+}
+
 QList<Problem> checkMarkup(QByteArrayView utf8)
 {
     ProblemList problems;
@@ -64,7 +88,8 @@ Report check(QByteArrayView utf8, const Options &options)
 {
     Report report;
     ProblemList problems;
-    scan(view(utf8), problems);
+    report.rules = scan(view(utf8), problems, options);
+    checkEncoding(view(utf8), options, problems);
     // A deck that is not well-formed XML cannot be compiled; that was said already.
     if (options.compile && !problems.hasSyntaxError())
         measure(utf8, options, problems, report);

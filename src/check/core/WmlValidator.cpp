@@ -51,10 +51,13 @@ void WmlValidator::startTag(const XmlTag &tag)
     Open open;
     open.name = tag.name;
     open.offset = tag.offset;
-    open.schema = WmlSchema::element(tag.name);
+    open.schema = WmlSchema::element(tag.name, m_version);
     if (!open.schema) {
+        const WmlSchema::Element *later = WmlSchema::element(tag.name);
         m_problems.error(ProblemKind::UnknownElement, tag.offset, tagLength(tag.name),
-                         QStringLiteral("WML 1.2 не знает элемента %1").arg(tagName(tag.name)));
+                         QStringLiteral("%1 не знает элемента %2%3")
+                             .arg(WmlSchema::versionName(m_version), tagName(tag.name),
+                                  later ? laterVersion(later->since) : QString()));
     } else if (!m_stack.empty() && m_stack.back().schema) {
         admit(m_stack.back(), tag);
     }
@@ -126,11 +129,15 @@ void WmlValidator::admit(Open &parent, const XmlTag &tag)
 void WmlValidator::checkAttributes(const XmlTag &tag, Open &open)
 {
     for (const XmlAttribute &a : tag.attributes) {
-        const WmlSchema::Attribute *definition = open.schema ? WmlSchema::attribute(*open.schema, a.name) : nullptr;
+        const WmlSchema::Attribute *definition =
+            open.schema ? WmlSchema::attribute(*open.schema, a.name, m_version) : nullptr;
         if (!definition) {
             if (open.schema && !m_problems.full()) {
+                const WmlSchema::Attribute *later = WmlSchema::attribute(*open.schema, a.name);
                 m_problems.error(ProblemKind::UnknownAttribute, a.nameOffset, qsizetype(a.name.size()),
-                                 QStringLiteral("У элемента %1 нет атрибута %2").arg(tagName(tag.name), quoted(a.name)));
+                                 QStringLiteral("У элемента %1 в %2 нет атрибута %3%4")
+                                     .arg(tagName(tag.name), WmlSchema::versionName(m_version), quoted(a.name),
+                                          later ? laterVersion(later->since) : QString()));
             }
             WmlValues::checkReferences(a.value, a.valueOffset, false, m_problems);
             continue;
@@ -141,6 +148,8 @@ void WmlValidator::checkAttributes(const XmlTag &tag, Open &open)
     if (!open.schema)
         return;
     for (const WmlSchema::Attribute &definition : open.schema->attributes) {
+        if (definition.since > m_version)
+            continue;
         const auto given = [&](const XmlAttribute &a) { return a.name == definition.name; };
         if (definition.required && std::none_of(tag.attributes.begin(), tag.attributes.end(), given)) {
             m_problems.error(ProblemKind::MissingAttribute, tag.offset, tagLength(tag.name),
@@ -162,6 +171,8 @@ void WmlValidator::noteAttribute(const WmlSchema::Attribute &definition, const X
         }
     }
     if (definition.type == ValueType::Href) {
+        if (!WmlValues::hasVariables(a.value))
+            m_addresses.emplace_back(a.value, a.valueOffset);
         if (a.value.starts_with('#') && !WmlValues::hasVariables(a.value))
             m_links.emplace_back(a.value.substr(1), a.valueOffset);
         if (open.name == "card")
@@ -185,6 +196,12 @@ void WmlValidator::bindEvent(Open &owner, std::string_view type, qsizetype offse
                          QStringLiteral("Событие %1 в %2 уже обработано").arg(quoted(type), tagName(owner.name)));
     }
     owner.events |= bit;
+}
+
+// ": он есть с WML 1.3", for a name a later version brought.
+QString WmlValidator::laterVersion(WmlSchema::Version since) const
+{
+    return since > m_version ? QStringLiteral(" (он есть с %1)").arg(WmlSchema::versionName(since)) : QString();
 }
 
 void WmlValidator::markExit()
@@ -300,13 +317,22 @@ void WmlValidator::doctype(const XmlDoctype &doctype)
         return;
     }
     m_doctype = true;
-    if (doctype.publicId != WmlSchema::publicId) {
-        const bool given = !doctype.publicId.empty();
-        m_problems.error(ProblemKind::DocType, given ? doctype.publicOffset : doctype.offset,
-                         given ? qsizetype(doctype.publicId.size()) : 9,
-                         QStringLiteral("Тип документа должен быть «%1», а не «%2»")
-                             .arg(QLatin1String(WmlSchema::publicId), quoted(doctype.publicId)));
-    } else if (doctype.root != WmlSchema::rootName) {
+    const WmlSchema::DocType type = WmlSchema::docType(doctype.publicId);
+    m_version = type.version;
+    const bool given = !doctype.publicId.empty();
+    const qsizetype offset = given ? doctype.publicOffset : doctype.offset;
+    const qsizetype length = given ? qsizetype(doctype.publicId.size()) : 9;
+    if (type.vendor) {
+        m_problems.warning(ProblemKind::DocType, offset, length,
+                           QStringLiteral("Тип документа «%1» выпущен не WAP Forum: колода проверена по правилам %2 (%3)")
+                               .arg(quoted(doctype.publicId), WmlSchema::versionName(m_version),
+                                    QLatin1String(WmlSchema::publicIdOf(m_version))));
+    } else if (!type.known) {
+        m_problems.warning(ProblemKind::DocType, offset, length,
+                           QStringLiteral("Неизвестный тип документа «%1»: колода проверена по правилам %2")
+                               .arg(quoted(doctype.publicId), WmlSchema::versionName(m_version)));
+    }
+    if (doctype.root != WmlSchema::rootName) {
         m_problems.error(ProblemKind::DocType, doctype.offset, 9,
                          QStringLiteral("В объявлении типа документа корневой элемент должен быть wml"));
     }

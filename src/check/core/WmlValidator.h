@@ -21,6 +21,12 @@ public:
     void doctype(const XmlDoctype &doctype) override;
     // What can only be told at the end: unclosed tags, links, the root.
     void finish(qsizetype end);
+    // The rules the deck was held against, from its document type.
+    WmlSchema::Version version() const { return m_version; }
+    // The addresses of href and src attributes without variables, for the links between decks.
+    const std::vector<std::pair<std::string_view, qsizetype>> &addresses() const { return m_addresses; }
+    // Whether the deck has a card of that id.
+    bool hasCard(std::string_view id) const { return m_cardIds.contains(id); }
 
 private:
     struct Open {
@@ -44,6 +50,7 @@ private:
     void pop(bool complete);
     void checkComplete(const Open &element);
     void markExit();
+    QString laterVersion(WmlSchema::Version since) const;
 
     ProblemList &m_problems;
     std::vector<Open> m_stack;
@@ -51,6 +58,8 @@ private:
     std::unordered_map<std::string_view, qsizetype> m_ids;
     std::unordered_map<std::string_view, bool> m_cardIds;
     std::vector<std::pair<std::string_view, qsizetype>> m_links;  // "#name" targets and where
+    std::vector<std::pair<std::string_view, qsizetype>> m_addresses;
+    WmlSchema::Version m_version = WmlSchema::Version::Wml12;
     bool m_doctype = false;
     bool m_rootSeen = false;
     qsizetype m_card = -1;      // index of the open card on the stack

@@ -28,6 +28,9 @@ DeckScanner::DeckScanner(std::string_view text, XmlHandler &handler, ProblemList
 
 void DeckScanner::run()
 {
+    // A byte order mark tells the encoding; it is not text.
+    if (m_text.starts_with(kByteOrderMark))
+        m_pos = m_start = qsizetype(kByteOrderMark.size());
     while (!atEnd()) {
         const qsizetype start = m_pos;
         const auto lt = m_text.find('<', std::size_t(m_pos));
@@ -133,8 +136,16 @@ void DeckScanner::declaration()
 
 void DeckScanner::processingInstruction()
 {
+    const qsizetype start = m_pos;
     std::string_view body;
-    enclosed("<?", "?>", QStringLiteral("Инструкция «<?» не закрыта знаками ?>"), body);
+    if (!enclosed("<?", "?>", QStringLiteral("Инструкция «<?» не закрыта знаками ?>"), body))
+        return;
+    const bool declaration = body.starts_with("xml") && (body.size() == 3 || isSpace(body[3]));
+    if (declaration && start != m_start) {
+        // Gateways refuse such a deck; the place is what stands before the declaration.
+        syntax(m_start, start - m_start,
+               QStringLiteral("Перед объявлением <?xml …?> ничего не должно быть, даже пустой строки или пробела"));
+    }
 }
 
 void DeckScanner::endTag()

@@ -72,9 +72,13 @@ private:
     XmlHandler &m_handler;
     ProblemList &m_problems;
     qsizetype m_pos = 0;
+    qsizetype m_start = 0;  // where the document starts, after a byte order mark
     XmlTag m_tag;  // reused, so its attribute list keeps its room
     std::unordered_set<std::string_view> m_names;  // the tag's attribute names, once it has many
 };
+
+// UTF-8's byte order mark.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isNameStart(unsigned char c);
 bool isNameChar(unsigned char c);

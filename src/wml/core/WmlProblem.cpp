@@ -20,6 +20,8 @@ std::string_view problemKindName(ProblemKind kind)
     case ProblemKind::DeckTooLarge: return "deck-too-large";
     case ProblemKind::DeckNotCompiled: return "deck-not-compiled";
     case ProblemKind::TooManyProblems: return "too-many-problems";
+    case ProblemKind::Encoding: return "encoding";
+    case ProblemKind::MissingFile: return "missing-file";
     }
     return "unknown";
 }

@@ -17,7 +17,7 @@ enum class ProblemKind {
     MissingAttribute,  // a required attribute is absent
     BadValue,          // outside its enumeration, not a number, not a name
     DuplicateId,
-    MissingCard,       // "#name" names no card of the deck
+    MissingCard,       // "#name" names no card of the deck (or, a warning, of the deck linked to)
     UnknownEntity,
     BadVariable,       // a malformed variable reference
     SecondEvent,       // a second timer, or a second handler of one event
@@ -26,6 +26,8 @@ enum class ProblemKind {
     DeckTooLarge,      // warning: compiled deck above the limit
     DeckNotCompiled,   // warning: the deck could not be compiled
     TooManyProblems,   // the check stopped reporting
+    Encoding,          // bytes the declared encoding does not allow, or a declaration the saving contradicts
+    MissingFile,       // warning: a link names a local file that is not there
 };
 
 struct Problem {

@@ -6,6 +6,7 @@ namespace {
 
 using enum ValueType;
 using enum Occurs;
+using enum Version;
 
 // Groups of element names the definition uses again and again.
 #define WML_EMPHASIS "em|strong|b|i|u|big|small"
@@ -58,8 +59,9 @@ constexpr Attribute kGo[] = {
     {"href", Href, true, {}, {}},
     {"sendreferer", Boolean, false, {}, "false"},
     {"method", Enum, false, "post|get", "get"},
-    {"enctype", Cdata, false, {}, "application/x-www-form-urlencoded"},
+    {"enctype", Cdata, false, {}, "application/x-www-form-urlencoded", Wml12},
     {"accept-charset", Cdata, false, {}, {}},
+    {"cache-control", Enum, false, "no-cache", {}, Wml13},
 };
 constexpr Attribute kNameValue[] = {
     {"name", Vdata, true, {}, {}},
@@ -92,7 +94,7 @@ constexpr Attribute kInput[] = {
     {"maxlength", Number, false, {}, {}},
     {"tabindex", Number, false, {}, {}},
     {"title", Vdata, false, {}, {}},
-    {"accesskey", Vdata, false, {}, {}},
+    {"accesskey", Vdata, false, {}, {}, Wml12},
 };
 constexpr Attribute kTimer[] = {
     {"name", Name, false, {}, {}},
@@ -110,12 +112,12 @@ constexpr Attribute kImg[] = {
 };
 constexpr Attribute kAnchor[] = {
     {"title", Vdata, false, {}, {}},
-    {"accesskey", Vdata, false, {}, {}},
+    {"accesskey", Vdata, false, {}, {}, Wml12},
 };
 constexpr Attribute kA[] = {
     {"href", Href, true, {}, {}},
     {"title", Vdata, false, {}, {}},
-    {"accesskey", Vdata, false, {}, {}},
+    {"accesskey", Vdata, false, {}, {}, Wml12},
 };
 constexpr Attribute kTable[] = {
     {"title", Vdata, false, {}, {}},
@@ -153,42 +155,42 @@ constexpr std::span<const Particle> kEmpty;
 constexpr std::span<const Attribute> kNoAttributes = std::span(kNone).first(0);
 
 constexpr Element kElements[] = {
-    {"wml", false, kWml, kNoAttributes, true},
-    {"head", false, kHead, kNoAttributes, false},
-    {"template", false, kTemplateContent, kTemplate, false},
-    {"access", false, kEmpty, kAccess, false},
-    {"meta", false, kEmpty, kMeta, false},
-    {"card", false, kCardContent, kCard, true},
-    {"do", false, kTask, kDo, true},
-    {"onevent", false, kTask, kOnevent, false},
-    {"go", false, kGoContent, kGo, false},
-    {"prev", false, kSetvars, kNoAttributes, false},
-    {"refresh", false, kSetvars, kNoAttributes, false},
-    {"noop", false, kEmpty, kNoAttributes, false},
-    {"postfield", false, kEmpty, kNameValue, false},
-    {"setvar", false, kEmpty, kNameValue, false},
-    {"select", false, kOptions, kSelect, true},
-    {"optgroup", false, kOptions, kTitle, true},
-    {"option", true, kOptionContent, kOption, true},
-    {"input", false, kEmpty, kInput, true},
-    {"fieldset", true, kFieldset, kTitle, true},
-    {"timer", false, kEmpty, kTimer, false},
-    {"img", false, kEmpty, kImg, true},
-    {"anchor", true, kAnchorContent, kAnchor, true},
-    {"a", true, kAContent, kA, true},
-    {"table", false, kRows, kTable, true},
-    {"tr", false, kCells, kNoAttributes, false},
-    {"td", true, kCellContent, kNoAttributes, true},
-    {"em", true, kFlow, kNoAttributes, true},
-    {"strong", true, kFlow, kNoAttributes, true},
-    {"b", true, kFlow, kNoAttributes, true},
-    {"i", true, kFlow, kNoAttributes, true},
-    {"u", true, kFlow, kNoAttributes, true},
-    {"big", true, kFlow, kNoAttributes, true},
-    {"small", true, kFlow, kNoAttributes, true},
-    {"p", true, kPContent, kP, true},
-    {"br", false, kEmpty, kNoAttributes, false},
-    {"pre", true, kPreContent, kPre, false},
+    {"wml", false, kWml, kNoAttributes, true, Wml11, "колода: корневой элемент, в нём заголовок, шаблон и карточки"},
+    {"head", false, kHead, kNoAttributes, false, Wml11, "заголовок колоды: сведения о доступе и метаданные"},
+    {"template", false, kTemplateContent, kTemplate, false, Wml11, "шаблон: кнопки и события, общие для всех карточек колоды"},
+    {"access", false, kEmpty, kAccess, false, Wml11, "ограничивает, с каких адресов можно перейти в колоду"},
+    {"meta", false, kEmpty, kMeta, false, Wml11, "метаданные колоды для шлюза и телефона"},
+    {"card", false, kCardContent, kCard, true, Wml11, "карточка: один экран колоды"},
+    {"do", false, kTask, kDo, true, Wml11, "программная кнопка телефона и её действие"},
+    {"onevent", false, kTask, kOnevent, false, Wml11, "обработчик события карточки или пункта списка"},
+    {"go", false, kGoContent, kGo, false, Wml11, "переход по адресу, с передачей полей формы"},
+    {"prev", false, kSetvars, kNoAttributes, false, Wml11, "возврат к предыдущей карточке"},
+    {"refresh", false, kSetvars, kNoAttributes, false, Wml11, "обновление карточки с новыми значениями переменных"},
+    {"noop", false, kEmpty, kNoAttributes, false, Wml11, "пустое действие: отменяет действие шаблона"},
+    {"postfield", false, kEmpty, kNameValue, false, Wml11, "поле, отправляемое при переходе"},
+    {"setvar", false, kEmpty, kNameValue, false, Wml11, "присваивает значение переменной"},
+    {"select", false, kOptions, kSelect, true, Wml11, "список выбора"},
+    {"optgroup", false, kOptions, kTitle, true, Wml11, "группа пунктов списка"},
+    {"option", true, kOptionContent, kOption, true, Wml11, "пункт списка"},
+    {"input", false, kEmpty, kInput, true, Wml11, "поле ввода текста"},
+    {"fieldset", true, kFieldset, kTitle, true, Wml11, "группа полей ввода"},
+    {"timer", false, kEmpty, kTimer, false, Wml11, "таймер карточки, в десятых долях секунды"},
+    {"img", false, kEmpty, kImg, true, Wml11, "картинка"},
+    {"anchor", true, kAnchorContent, kAnchor, true, Wml11, "ссылка с действием внутри (go, prev, refresh)"},
+    {"a", true, kAContent, kA, true, Wml11, "ссылка на адрес"},
+    {"table", false, kRows, kTable, true, Wml11, "таблица"},
+    {"tr", false, kCells, kNoAttributes, false, Wml11, "строка таблицы"},
+    {"td", true, kCellContent, kNoAttributes, true, Wml11, "ячейка таблицы"},
+    {"em", true, kFlow, kNoAttributes, true, Wml11, "выделенный текст"},
+    {"strong", true, kFlow, kNoAttributes, true, Wml11, "сильно выделенный текст"},
+    {"b", true, kFlow, kNoAttributes, true, Wml11, "полужирный текст"},
+    {"i", true, kFlow, kNoAttributes, true, Wml11, "курсив"},
+    {"u", true, kFlow, kNoAttributes, true, Wml11, "подчёркнутый текст"},
+    {"big", true, kFlow, kNoAttributes, true, Wml11, "крупный текст"},
+    {"small", true, kFlow, kNoAttributes, true, Wml11, "мелкий текст"},
+    {"p", true, kPContent, kP, true, Wml11, "абзац"},
+    {"br", false, kEmpty, kNoAttributes, false, Wml11, "перевод строки"},
+    {"pre", true, kPreContent, kPre, false, Wml12, "текст с сохранёнными пробелами и переводами строк"},
 };
 
 constexpr std::string_view kEntities = "quot|amp|apos|lt|gt|nbsp|shy";
@@ -201,7 +203,55 @@ constexpr std::string_view kEntities = "quot|amp|apos|lt|gt|nbsp|shy";
 
 } // namespace
 
+QString versionName(Version version)
+{
+    switch (version) {
+    case Wml11: return QStringLiteral("WML 1.1");
+    case Wml12: return QStringLiteral("WML 1.2");
+    case Wml13: return QStringLiteral("WML 1.3");
+    }
+    return {};
+}
+
 std::span<const Element> elements() { return kElements; }
+
+const Element *element(std::string_view name, Version version)
+{
+    const Element *e = element(name);
+    return e && e->since <= version ? e : nullptr;
+}
+
+const Attribute *attribute(const Element &element, std::string_view name, Version version)
+{
+    const Attribute *a = attribute(element, name);
+    return a && a->since <= version ? a : nullptr;
+}
+
+std::string_view publicIdOf(Version version)
+{
+    switch (version) {
+    case Wml11: return "-//WAPFORUM//DTD WML 1.1//EN";
+    case Wml12: return publicId;
+    case Wml13: return "-//WAPFORUM//DTD WML 1.3//EN";
+    }
+    return publicId;
+}
+
+DocType docType(std::string_view id)
+{
+    for (const Version v : {Wml11, Wml12, Wml13}) {
+        if (id == publicIdOf(v))
+            return {v, true, false};
+    }
+    // Browser makers published their own names for the same DTDs ("-//PHONE.COM//DTD WML 1.1//EN").
+    for (const auto &[suffix, v] : {std::pair{std::string_view("//DTD WML 1.1//EN"), Wml11},
+                                    std::pair{std::string_view("//DTD WML 1.2//EN"), Wml12},
+                                    std::pair{std::string_view("//DTD WML 1.3//EN"), Wml13}}) {
+        if (id.starts_with("-//") && id.ends_with(suffix))
+            return {v, false, true};
+    }
+    return {};
+}
 
 const Element *element(std::string_view name)
 {
@@ -242,5 +292,6 @@ bool listHas(std::string_view list, std::string_view name)
 }
 
 bool isEntity(std::string_view name) { return listHas(kEntities, name); }
+std::string_view entityNames() { return kEntities; }
 
 } // namespace WmlSchema

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 #include <string_view>
 
-// WML 1.2 as data: every element, what it may contain and in what order, its
-// attributes with their types, the required ones and the defaults. Written
-// for this program from the public WML 1.2 definition; the checker, the
-// completion and the reference are all driven by it.
+// WML 1.1, 1.2 and 1.3 as data: every element, what it may contain and in
+// what order, its attributes with their types, the required ones and the
+// defaults, each marked with the version that brought it. Written for this
+// program from the public definitions of the three versions; the checker,
+// the completion and the reference are all driven by it.
 namespace WmlSchema {
+
+// In order: a later version has everything of an earlier one.
+enum class Version { Wml11, Wml12, Wml13 };
+
+// "WML 1.2".
+QString versionName(Version version);
 
 enum class ValueType {
     Cdata,        // any text
@@ -29,6 +38,7 @@ struct Attribute {
     bool required;
     std::string_view values;        // Enum and Fixed: the choices, separated by '|'
     std::string_view defaultValue;  // empty when the definition gives none
+    Version since = Version::Wml11;
 };
 
 enum class Occurs { One, Optional, Any, Some };  // 1, ?, * and +
@@ -45,17 +55,35 @@ struct Element {
     std::span<const Particle> content;      // the steps in order; none and no text: always empty
     std::span<const Attribute> attributes;  // its own, besides the common ones
     bool lang;                              // takes xml:lang
+    Version since = Version::Wml11;
+    std::string_view summary = {};          // one line in Russian, for the reference
 };
 
 inline constexpr std::string_view publicId = "-//WAPFORUM//DTD WML 1.2//EN";
 inline constexpr std::string_view systemId = "http://www.wapforum.org/DTD/wml12.dtd";
 inline constexpr std::string_view rootName = "wml";
 
+// Elements of every version; those of a later one carry its `since`.
 std::span<const Element> elements();
-// The element of that name, or nullptr when WML 1.2 has none.
+// The element of that name in any version, or nullptr when WML has none.
 const Element *element(std::string_view name);
-// The attribute of that name an element takes (its own, id, class, xml:lang), or nullptr.
+// The element of that name in `version`, or nullptr.
+const Element *element(std::string_view name, Version version);
+// The attribute of that name an element takes (its own, id, class, xml:lang)
+// in any version, or nullptr.
 const Attribute *attribute(const Element &element, std::string_view name);
+// The same in `version`.
+const Attribute *attribute(const Element &element, std::string_view name, Version version);
+
+// What a document type declaration's public identifier says.
+struct DocType {
+    Version version = Version::Wml12;  // the rules to check by
+    bool known = false;                // one of the WAP Forum's own identifiers
+    bool vendor = false;               // another publisher's "…//DTD WML 1.x//…"
+};
+DocType docType(std::string_view publicIdentifier);
+// The WAP Forum's identifier of a version.
+std::string_view publicIdOf(Version version);
 // id and class, which every element takes.
 std::span<const Attribute> commonAttributes();
 const Attribute &langAttribute();
@@ -64,5 +92,7 @@ const Attribute &langAttribute();
 bool listHas(std::string_view list, std::string_view name);
 // The named character entities WML defines.
 bool isEntity(std::string_view name);
+// Their names, separated by '|'.
+std::string_view entityNames();
 
 } // namespace WmlSchema

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace WmlValues {
 
 namespace {
@@ -116,6 +119,69 @@ void checkDollar(std::string_view rest, qsizetype offset, ProblemList &problems,
     }
 }
 
+// The UTF-8 of a character, or nothing for a code XML does not allow.
+std::string utf8Of(char32_t c)
+{
+    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return {};
+    const QString s = QString::fromUcs4(&c, 1);
+    return s.toUtf8().toStdString();
+}
+
+// The character a well-formed reference stands for; empty when unknown.
+std::string referenced(std::string_view reference)
+{
+    const std::string_view body = reference.substr(1, reference.size() - 2);
+    if (body.starts_with('#')) {
+        const bool hex = body.size() > 1 && body[1] == 'x';
+        bool ok = false;
+        const uint code = QByteArray(body.data() + (hex ? 2 : 1), qsizetype(body.size()) - (hex ? 2 : 1)).toUInt(&ok, hex ? 16 : 10);
+        return ok ? utf8Of(char32_t(code)) : std::string();
+    }
+    constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
+        {"quot", "\""}, {"amp", "&"}, {"apos", "'"}, {"lt", "<"}, {"gt", ">"}, {"nbsp", "\xC2\xA0"}, {"shy", "\xC2\xAD"},
+    };
+    for (const auto &[name, character] : kNamed) {
+        if (body == name)
+            return std::string(character);
+    }
+    return {};
+}
+
+// The text with its character references replaced; `places` gets the offset
+// in the source of each byte of the result.
+std::string resolveReferences(std::string_view text, qsizetype offset, std::vector<qsizetype> &places)
+{
+    std::string out;
+    out.reserve(text.size());
+    places.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::string_view name;
+        const std::size_t length = text[i] == '&' ? referenceLength(text.substr(i), name) : 0;
+        const std::string character = length > 0 ? referenced(text.substr(i, length)) : std::string();
+        if (character.empty()) {
+            out += text[i];
+            places.push_back(offset + qsizetype(i));
+            ++i;
+            continue;
+        }
+        out += character;
+        places.insert(places.end(), character.size(), offset + qsizetype(i));
+        i += length;
+    }
+    return out;
+}
+
+template<typename Place>
+void checkVariables(std::string_view text, Place place, ProblemList &problems)
+{
+    for (std::size_t i = text.find('$'); i != std::string_view::npos && !problems.full(); i = text.find('$', i)) {
+        std::size_t skip = 1;
+        checkDollar(text.substr(i), place(i), problems, skip);
+        i += skip;
+    }
+}
+
 QString valueMessage(const WmlSchema::Attribute &attribute, const XmlAttribute &value)
 {
     const QString head = QStringLiteral("Значение «%1» атрибута %2 ").arg(quoted(value.value), quoted(attribute.name));
@@ -165,19 +231,29 @@ bool valueFits(const WmlSchema::Attribute &attribute, std::string_view v)
 
 void checkReferences(std::string_view text, qsizetype offset, bool variables, ProblemList &problems)
 {
+    bool references = false;  // well-formed "&…;" that an XML parser replaces
     for (std::size_t i = 0; i < text.size() && !problems.full();) {
         const char c = text[i];
         std::size_t skip = 1;
         if (c == '&') {
             checkAmpersand(text.substr(i), offset + qsizetype(i), problems, skip);
-        } else if (c == '$' && variables) {
-            checkDollar(text.substr(i), offset + qsizetype(i), problems, skip);
+            references = references || skip > 1;
         } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') {
             problems.error(ProblemKind::Syntax, offset + qsizetype(i), 1,
                            QStringLiteral("Недопустимый в XML символ с кодом %1").arg(int(c)));
         }
         i += skip;
     }
+    if (!variables)
+        return;
+    // Variables are read in the text as the XML parser gives it: "$(&#x59;)" is "$(Y)".
+    if (!references) {
+        checkVariables(text, [offset](std::size_t i) { return offset + qsizetype(i); }, problems);
+        return;
+    }
+    std::vector<qsizetype> places;
+    const std::string resolved = resolveReferences(text, offset, places);
+    checkVariables(resolved, [&places](std::size_t i) { return places[i]; }, problems);
 }
 
 void checkValue(const WmlSchema::Attribute &attribute, const XmlAttribute &value, ProblemList &problems)
