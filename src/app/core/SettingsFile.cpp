@@ -18,6 +18,8 @@ namespace {
 
 constexpr QByteArrayView kSection = "Global";
 constexpr QByteArrayView kKey = "Assotiation";
+constexpr QByteArrayView kPhoneSection = "Phone";
+constexpr QByteArrayView kPhoneScreenKey = "Screen";
 
 bool allOf(QByteArrayView digits, int base)
 {
@@ -85,34 +87,57 @@ std::optional<QByteArray> readText(const QString &path)
     return text;
 }
 
-} // namespace
-
-bool readOption(const QString &path)
+// One key's value; nothing when the file, the section or the key is missing or unreadable.
+std::optional<QByteArray> readValue(const QString &path, QByteArrayView section, QByteArrayView key)
 {
     const std::optional<QByteArray> text = readText(path);
     if (!text)
-        return false;
-    const auto value = IniText(*text).value(kSection, kKey);
-    return value && optionFromValue(*value);
+        return std::nullopt;
+    return IniText(*text).value(section, key);
 }
 
-bool writeOption(const QString &path, bool on)
+// Sets one key, every other line of the file kept; a file whose other keys
+// could not be read is never replaced.
+bool writeValue(const QString &path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     QByteArray old;
     const QFileInfo existing(path);
     if (existing.exists() || existing.isSymLink()) {
-        // Never replace a file whose other keys could not be read.
         const std::optional<QByteArray> text = readText(path);
         if (!text)
             return false;
         old = *text;
     }
     IniText ini(old);
-    ini.setValue(kSection, kKey, on ? "1" : "0");
+    ini.setValue(section, key, value);
 
     QDir().mkpath(existing.absolutePath());
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(ini.text()) == ini.text().size() && file.commit();
+}
+
+} // namespace
+
+bool readOption(const QString &path)
+{
+    const std::optional<QByteArray> value = readValue(path, kSection, kKey);
+    return value && optionFromValue(*value);
+}
+
+bool writeOption(const QString &path, bool on)
+{
+    return writeValue(path, kSection, kKey, on ? "1" : "0");
+}
+
+QString readPhoneScreen(const QString &path)
+{
+    const std::optional<QByteArray> value = readValue(path, kPhoneSection, kPhoneScreenKey);
+    return value ? QString::fromUtf8(value->trimmed()) : QString();
+}
+
+bool writePhoneScreen(const QString &path, const QString &name)
+{
+    return writeValue(path, kPhoneSection, kPhoneScreenKey, name.toUtf8());
 }
 
 } // namespace SettingsFile

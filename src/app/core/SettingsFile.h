@@ -24,4 +24,9 @@ bool readOption(const QString &path);
 // missing; false when the file cannot be written.
 bool writeOption(const QString &path, bool on);
 
+// The phone's screen size ("176×208"), in section "Phone", key "Screen";
+// empty when missing or unreadable.
+QString readPhoneScreen(const QString &path);
+bool writePhoneScreen(const QString &path, const QString &name);
+
 } // namespace SettingsFile

@@ -2,7 +2,6 @@
 
 #include "phone/core/Address.h"
 #include "phone/core/NoticeScreens.h"
-#include "text/core/TextFile.h"
 
 #include <QFileInfo>
 
@@ -23,37 +22,6 @@ QString shortened(const QString &text, qsizetype length)
 }
 
 } // namespace
-
-std::optional<DeckText> readFromDisk(const QString &path)
-{
-    // Measured before it is read: a file of hundreds of megabytes is refused unread.
-    const QFileInfo file(path);
-    if (file.isFile() && file.size() > kLargestDeck)
-        return DeckText::tooLargeOf(file.size());
-    QByteArray text;
-    qsizetype tooLarge = 0;  // the size of a file that grew past the limit since it was measured
-    const TextFile::ReadResult read = TextFile::read(
-        path,
-        [&](qsizetype size) {
-            if (size > kLargestDeck)
-                tooLarge = size;
-            else
-                text.reserve(size);
-        },
-        [&](QByteArrayView piece) {
-            if (tooLarge || text.size() + piece.size() > kLargestDeck) {
-                tooLarge = std::max(tooLarge, text.size() + piece.size());
-                return false;
-            }
-            text.append(piece);
-            return true;
-        });
-    if (tooLarge)
-        return DeckText::tooLargeOf(tooLarge);
-    if (!read.ok)
-        return std::nullopt;
-    return DeckText::fromUtf8(text);
-}
 
 int taskChild(const Deck &deck, int node)
 {
@@ -184,8 +152,11 @@ void PhoneAgent::State::go(const DeckPtr &from, int node, const QString &href)
     const Assignments assignments = evaluate(*from, node, "setvar");
     const QString url = substitute(href, variables, Context::Address);
     const Address address = resolveAddress(from->path(), url);
+    noteGo(*from, node, url);
     if (address.kind == Address::Kind::Network)
         return showNotice(noNetworkScreen(request(*from, node, address.url)));
+    if (address.kind == Address::Kind::File && !showsDeck(address))
+        return showLocalRequest(address, from, node);
     const DeckPtr target = deckAt(address, url, from);
     if (!target)
         return;
@@ -206,10 +177,31 @@ void PhoneAgent::State::go(const DeckPtr &from, int node, const QString &href)
     enter("onenterforward");
 }
 
+// A local address shows a deck when it names a file that is there, no
+// program of a server, and asks nothing in a query.
+bool PhoneAgent::State::showsDeck(const Address &address) const
+{
+    if (isWmlScript(address.path) || isServerScript(address.path) || !address.query.isNull())
+        return false;
+    return samePath(address.path, path) || QFileInfo::exists(address.path);
+}
+
+void PhoneAgent::State::showLocalRequest(const Address &address, const DeckPtr &from, int node)
+{
+    if (isWmlScript(address.path))
+        return showNotice(wmlScriptScreen(address.path, urlUnescape(address.fragment)));
+    const QString url = address.query.isNull() ? address.path : address.path + u'?' + address.query;
+    // A server's program or a query is asked whether or not a file of that name is here.
+    const bool missing = !isServerScript(address.path) && address.query.isNull() && !QFileInfo::exists(address.path);
+    showNotice(requestScreen(request(*from, node, url), QStringLiteral("Запрос"),
+                             missing ? QStringLiteral("Файла нет") : QStringLiteral("Программа сервера")));
+}
+
 void PhoneAgent::State::prev(const Assignments &assignments)
 {
     if (history.size() < 2)
         return;
+    noteEvent(QStringLiteral("prev"));
     leaveCard();
     history.pop_back();
     assign(assignments);
@@ -218,6 +210,7 @@ void PhoneAgent::State::prev(const Assignments &assignments)
 
 void PhoneAgent::State::refresh(const Assignments &assignments)
 {
+    noteEvent(QStringLiteral("refresh"));
     assign(assignments);
     picks.clear();  // the fields show the variables as they are now
     leaveCard();
@@ -229,11 +222,13 @@ void PhoneAgent::State::refresh(const Assignments &assignments)
 void PhoneAgent::State::enter(std::string_view event)
 {
     ++moves;
+    noteEvent(QStringLiteral("%1: %2").arg(QLatin1String(event.data(), qsizetype(event.size())), cardName()));
     picks.clear();
     timerLeft = -1;
     noticeShown = false;
     const Task task = cardHandler(event);
-    if (task.some() && eventTasks < kMostEventTasks) {
+    const bool looping = task.some() && eventTasks >= kMostEventTasks;
+    if (task.some() && !looping) {
         ++eventTasks;
         const int before = moves;
         run(task);
@@ -243,6 +238,12 @@ void PhoneAgent::State::enter(std::string_view event)
     }
     startTimer();
     draw(false);
+    if (looping) {  // the card it stopped on shows under the notice
+        const QString why = QStringLiteral("Слишком много переходов подряд");
+        showNotice(problemScreen(why, 0));
+        log.append(why);  // the screen says it already
+        noteEvent(why);
+    }
 }
 
 Task PhoneAgent::State::cardHandler(std::string_view type) const
@@ -284,15 +285,43 @@ void PhoneAgent::State::startTimer()
 
 void PhoneAgent::State::draw(bool keepFocus)
 {
-    const int focused = view.screen.focused;
+    // No focus stays none on the card; a problem screen had none to keep.
+    const int focused = view.screen.state == Screen::State::Card ? view.screen.focused : 0;
     view = drawCard(*here().deck, here().card, variables, picks);
     if (view.cut)
         notes << QStringLiteral("Карточка обрезана: телефон показывает не больше %1 знаков").arg(kLargestScreen);
     Screen &screen = view.screen;
-    if (keepFocus && focused >= 0 && focused < screen.focusables.size())
+    if (keepFocus && focused < screen.focusables.size())
         screen.focused = focused;
     screen.canGoBack = history.size() > 1;
     screen.timerTenths = timerLeft;
+}
+
+void PhoneAgent::State::noteEvent(const QString &event)
+{
+    events.append(shortened(event, 300));
+    if (events.size() > kLongestLog)
+        events.removeFirst();
+}
+
+// The go as the log tells it: method, address, and the fields it sends.
+void PhoneAgent::State::noteGo(const Deck &deck, int node, const QString &url)
+{
+    const bool post = node >= 0 && deck.attribute(node, "method").toLower() == u"post";
+    QStringList fields;
+    for (const Assignment &field : evaluate(deck, node, "postfield"))
+        fields << field.name + u'=' + field.value;
+    QString event = QStringLiteral("go %1 %2").arg(post ? QStringLiteral("POST") : QStringLiteral("GET"), url);
+    if (!fields.isEmpty())
+        event += QStringLiteral(" [%1]").arg(fields.join(QStringLiteral(", ")));
+    noteEvent(event);
+}
+
+// The current card as the log names it: its id, else its place in the deck.
+QString PhoneAgent::State::cardName() const
+{
+    const QString id = here().deck->cardId(here().card);
+    return id.isEmpty() ? QStringLiteral("карточка %1").arg(here().card + 1) : u'#' + id;
 }
 
 void PhoneAgent::State::showNotice(Screen screen)

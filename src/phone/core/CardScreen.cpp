@@ -118,6 +118,10 @@ private:
     {
         flush(false);
         m_align = alignOf(m_deck.attribute(node, "align"));
+        // A paragraph without a mode keeps the one before it.
+        const QString mode = setting(node, "mode");
+        if (!mode.isEmpty())
+            m_nowrap = mode == u"nowrap";
         walk(node, depth);
         flush(false);
         m_align = Align::Left;
@@ -127,6 +131,8 @@ private:
     {
         spend(Budget::kFocusableCost);
         f.line = int(m_screen.lines.size());
+        if (m_deck.accessKeys())
+            f.accessKey = setting(node, "accesskey");
         m_screen.focusables.append(f);
         m_view.focusNodes.push_back(node);
         return int(m_screen.focusables.size()) - 1;
@@ -316,6 +322,7 @@ private:
         if (keepEmpty || !m_line.items.isEmpty()) {
             spend(Budget::kLineCost);
             m_line.align = m_line.tableRow ? Align::Left : m_align;
+            m_line.nowrap = m_nowrap && !m_line.tableRow;
             m_screen.lines.append(m_line);
         }
         m_line = Line{};
@@ -372,6 +379,7 @@ private:
     int m_link = -1;
     int m_cell = -1;
     bool m_pre = false;
+    bool m_nowrap = false;
     bool m_space = false;
     bool m_linkDrawn = false;
     Budget m_budget{m_vars};
@@ -384,6 +392,15 @@ CardView drawCard(const Deck &deck, int card, Variables &variables, Picks &picks
     CardView view;
     CardDrawer(deck, variables, picks, view).draw(deck.cards()[std::size_t(card)]);
     return view;
+}
+
+int accessKeyFocusable(const Screen &screen, QChar key)
+{
+    for (int i = 0; i < screen.focusables.size(); ++i) {
+        if (screen.focusables.at(i).accessKey == key)
+            return i;
+    }
+    return -1;
 }
 
 QString defaultKeyLabel(const QString &type)
