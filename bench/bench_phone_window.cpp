@@ -130,6 +130,8 @@ struct TypingPhone {
     {
         phone.startDeck(largeDeck(1024 * 1024), QString());
         phone.show();
+        while (phone.runner().busy())  // so large a deck is read on the worker
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         phone.moveDown();  // from the link to the input
         phone.activate();
     }
@@ -164,6 +166,8 @@ void BM_KeypadPress(benchmark::State &state)
     TypingPhone typing;
     QPushButton *two = typing.phone.keypad()->button(u'2');
     const bool onCard = state.range(0) == 1;
+    if (!typing.phone.entry()->active())
+        return state.SkipWithError("no input being typed in");
     if (onCard)
         typing.key(Qt::Key_Escape, QString());
     for (auto _ : state) {
