@@ -91,31 +91,6 @@ void PhoneAgent::State::run(const Task &task)
         refresh(evaluate(deck, task.node, "setvar"));
 }
 
-// The request a go to the network would send: GET carries the fields in its query.
-Request PhoneAgent::State::request(const Deck &deck, int node, const QString &url) const
-{
-    Request request;
-    const bool post = node >= 0 && deck.attribute(node, "method").toLower() == u"post";
-    request.method = post ? QStringLiteral("POST") : QStringLiteral("GET");
-    request.address = url;
-    for (const Assignment &field : evaluate(deck, node, "postfield"))
-        request.fields.append({field.name, field.value});
-    if (post)
-        return request;
-    // The query stops at the longest text the phone keeps: each value is
-    // escaped only as far as there is room for it.
-    QChar separator = url.contains(u'?') ? u'&' : u'?';
-    for (const auto &[name, value] : std::as_const(request.fields)) {
-        const qsizetype room = kLongestValue - request.address.size();
-        if (room <= 0)
-            break;
-        request.address += separator + urlEscape(cutText(name, room)) + u'=' + urlEscape(cutText(value, room));
-        separator = u'&';
-    }
-    request.address = cutText(request.address, kLongestValue);
-    return request;
-}
-
 // The deck an address on `from` leads to, or nothing once a notice says why there is none.
 DeckPtr PhoneAgent::State::deckAt(const Address &address, const QString &href, const DeckPtr &from)
 {
@@ -175,26 +150,6 @@ void PhoneAgent::State::go(const DeckPtr &from, int node, const QString &href)
     }
     assign(assignments);
     enter("onenterforward");
-}
-
-// A local address shows a deck when it names a file that is there, no
-// program of a server, and asks nothing in a query.
-bool PhoneAgent::State::showsDeck(const Address &address) const
-{
-    if (isWmlScript(address.path) || isServerScript(address.path) || !address.query.isNull())
-        return false;
-    return samePath(address.path, path) || QFileInfo::exists(address.path);
-}
-
-void PhoneAgent::State::showLocalRequest(const Address &address, const DeckPtr &from, int node)
-{
-    if (isWmlScript(address.path))
-        return showNotice(wmlScriptScreen(address.path, urlUnescape(address.fragment)));
-    const QString url = address.query.isNull() ? address.path : address.path + u'?' + address.query;
-    // A server's program or a query is asked whether or not a file of that name is here.
-    const bool missing = !isServerScript(address.path) && address.query.isNull() && !QFileInfo::exists(address.path);
-    showNotice(requestScreen(request(*from, node, url), QStringLiteral("Запрос"),
-                             missing ? QStringLiteral("Файла нет") : QStringLiteral("Программа сервера")));
 }
 
 void PhoneAgent::State::prev(const Assignments &assignments)
@@ -302,19 +257,6 @@ void PhoneAgent::State::noteEvent(const QString &event)
     events.append(shortened(event, 300));
     if (events.size() > kLongestLog)
         events.removeFirst();
-}
-
-// The go as the log tells it: method, address, and the fields it sends.
-void PhoneAgent::State::noteGo(const Deck &deck, int node, const QString &url)
-{
-    const bool post = node >= 0 && deck.attribute(node, "method").toLower() == u"post";
-    QStringList fields;
-    for (const Assignment &field : evaluate(deck, node, "postfield"))
-        fields << field.name + u'=' + field.value;
-    QString event = QStringLiteral("go %1 %2").arg(post ? QStringLiteral("POST") : QStringLiteral("GET"), url);
-    if (!fields.isEmpty())
-        event += QStringLiteral(" [%1]").arg(fields.join(QStringLiteral(", ")));
-    noteEvent(event);
 }
 
 // The current card as the log names it: its id, else its place in the deck.
