@@ -189,6 +189,11 @@ void TstPhoneKeypad::multiTapWithAFormat()
     phone.leftSoftKey()->click();
     QCOMPARE(phone.agent().variable(QStringLiteral("pin")), QStringLiteral("тайна"));
     QVERIFY(shown(phone).endsWith(QStringLiteral("[*****]")));
+    // The deck given anew (the editor typed in) ends an entry: its field may be gone.
+    QTest::keyClick(&phone, Qt::Key_Return);
+    phone.reloadDeck(deck(QStringLiteral("<card title=\"Ввод\"><p>полей нет</p></card>")));
+    QVERIFY(!phone.entry()->active());
+    QCOMPARE(shown(phone), QStringLiteral("полей нет"));
 }
 
 void TstPhoneKeypad::localScriptsShowTheirRequest()

@@ -34,18 +34,22 @@ int acceptKey(const phone::Screen &screen)
 
 } // namespace
 
+// A deck given anew ends a field's entry: the field may be gone or another.
 void PhoneWindow::startDeck(const phone::DeckText &text, const QString &path)
 {
+    m_entry->cancel();
     m_runner.give([text, path](phone::PhoneAgent &agent) { agent.start(text, path); });
 }
 
 void PhoneWindow::reloadDeck(const phone::DeckText &text)
 {
+    m_entry->cancel();
     m_runner.give([text](phone::PhoneAgent &agent) { agent.reload(text); });
 }
 
 void PhoneWindow::restartDeck()
 {
+    m_entry->cancel();
     m_runner.give([](phone::PhoneAgent &agent) { agent.restart(); });
 }
 
