@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QByteArrayView>
 #include <QObject>
@@ -9,6 +9,7 @@
 #include <functional>
 
 class PhoneWindow;
+class QWidget;
 
 // What the phone reads of the document being edited.
 struct PhoneDocument {
@@ -31,7 +32,7 @@ class PhoneCommands : public QObject
     Q_OBJECT
 
 public:
-    PhoneCommands(const Workbench &workbench, PhoneDocument document);
+    PhoneCommands(QWidget *mainWindow, CommandActions &actions, PhoneDocument document);
 
     void showPhoneEmulator();
     // The screen size is read when the phone first opens and written when the user changes it.
@@ -44,7 +45,7 @@ public:
     void followDocument();
 
 private:
-    Workbench m_wb;
+    QWidget *m_mainWindow;
     PhoneDocument m_document;
     PhoneScreenSetting m_screen;
     PhoneWindow *m_window = nullptr;
