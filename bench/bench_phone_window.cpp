@@ -5,8 +5,9 @@
 // The phone window's speed goals: it opens in well under 100 ms, from nothing
 // to the first card painted (window, screen, keys and the deck started); a
 // screen at the phone's limit is laid out and painted well within 100 ms;
-// and a typing pause with a hostile deck costs the interface thread a few
-// milliseconds, the rest being the worker's.
+// a typing pause with a hostile deck costs the interface thread a few
+// milliseconds, the rest being the worker's; and a keystroke in an input or
+// a keypad key on a 1 MB deck costs under 5 ms of CPU.
 #include "app/Composition.h"
 #include "editor/Edit.h"
 #include "window/MainWindow.h"
@@ -15,6 +16,12 @@
 #include "phone/PhoneWindow.h"
 
 #include "HostileDecks.h"
+#include "PhoneDecks.h"
+#include "phone/PhoneEntry.h"
+#include "phone/PhoneKeypad.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
@@ -115,6 +122,63 @@ void BM_TypingPauseWithAHostileDeck(benchmark::State &state)
     state.counters["worker_ms"] = double(workerMs);
 }
 BENCHMARK(BM_TypingPauseWithAHostileDeck)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A phone on the first card of a 1 MB deck, its input being typed in.
+struct TypingPhone {
+    PhoneWindow phone;
+    TypingPhone()
+    {
+        phone.startDeck(largeDeck(1024 * 1024), QString());
+        phone.show();
+        while (phone.runner().busy())  // so large a deck is read on the worker
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        phone.moveDown();  // from the link to the input
+        phone.activate();
+    }
+    void key(int key, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&phone, &press);
+        phone.repaint();
+    }
+};
+
+// A character typed from the keyboard into the input and taken out again,
+// each drawn: two keystrokes per iteration. Goal: under 5 ms of CPU each.
+void BM_KeystrokeInAnInput(benchmark::State &state)
+{
+    TypingPhone typing;
+    if (!typing.phone.entry()->active())
+        return state.SkipWithError("no input being typed in");
+    for (auto _ : state) {
+        typing.key(Qt::Key_5, QStringLiteral("5"));
+        typing.key(Qt::Key_Backspace, QStringLiteral("\b"));
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_KeystrokeInAnInput)->Unit(benchmark::kMillisecond);
+
+// A keypad key pressed: multi-tap in the input (the digits mode of its
+// format), then C; and on the card, a key looked up among the accesskeys.
+// Goal: under 5 ms of CPU each.
+void BM_KeypadPress(benchmark::State &state)
+{
+    TypingPhone typing;
+    QPushButton *two = typing.phone.keypad()->button(u'2');
+    const bool onCard = state.range(0) == 1;
+    if (!typing.phone.entry()->active())
+        return state.SkipWithError("no input being typed in");
+    if (onCard)
+        typing.key(Qt::Key_Escape, QString());
+    for (auto _ : state) {
+        two->click();
+        if (!onCard)
+            typing.key(Qt::Key_Backspace, QStringLiteral("\b"));
+        typing.phone.repaint();
+    }
+    state.SetLabel(onCard ? "on the card" : "in an input");
+}
+BENCHMARK(BM_KeypadPress)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -271,9 +271,10 @@ void TestPhoneAgent::decks_data()
                                   << QString();
     QTest::newRow("back from a problem") << QStringLiteral("<card id=\"a\"><p><a href=\"#zz\">z</a></p></card>")
                                          << "select back" << QString() << " / [z]" << QString();
+    // The guard says why it stopped; C shows the card it stopped on.
     QTest::newRow("events that loop settle") << QStringLiteral(
         "<card id=\"a\" onenterforward=\"#b\"><p>a</p></card><card id=\"b\" onenterforward=\"#a\"><p>b</p></card>")
-                                             << "" << QString() << " / a / back" << QString();
+                                             << "back" << QString() << " / a / back" << QString();
 }
 
 void TestPhoneAgent::decks()
@@ -451,8 +452,9 @@ void TestPhoneAgent::anotherDeckFile()
     agent.back();
     agent.focusNext();
     agent.select();
-    QCOMPARE(agent.screen().state, Screen::State::Problem);
-    QVERIFY(describe(agent.screen()).contains(QStringLiteral("missing.wml")));
+    // A missing file shows the request a server would get for it.
+    QCOMPARE(agent.screen().state, Screen::State::NoNetwork);
+    QCOMPARE(agent.screen().request.address, folder.filePath(QStringLiteral("missing.wml")));
 }
 
 void TestPhoneAgent::noNetworkRequest()

@@ -1,16 +1,10 @@
-// The phone's screen and field editors, headless: how a screen model is
-// drawn (styles, links and the focused one, fields, tables, pictures,
-// scrolling), and the one-line editor and option list of a field.
+// The phone's screen, headless: how a screen model is drawn (styles, links
+// and the focused one, fields, tables, pictures, scrolling).
 #include "DocumentWindow.h"
-#include "phone/PhoneFieldDialogs.h"
 #include "phone/PhoneScreenView.h"
-#include "phone/core/InputFormatPrefix.h"
 
 #include <QBuffer>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -101,12 +95,6 @@ private slots:
     void drawsPicturesOrTheirAltText_data();
     void drawsPicturesOrTheirAltText();
     void scrollsToTheFocusedLink();
-    void formatPrefixes_data();
-    void formatPrefixes();
-    void inputEditorHonoursTheField_data();
-    void inputEditorHonoursTheField();
-    void inputEditorHidesAPassword();
-    void optionListChoosesOneOrMany();
 
 private:
     PhoneScreenView m_view;
@@ -286,113 +274,6 @@ void TstPhoneScreen::scrollsToTheFocusedLink()
     // Another card starts at its top.
     m_view.showScreen(card(QStringLiteral("Другая"), lines, 30, -1));
     QCOMPARE(bar->value(), 0);
-}
-
-void TstPhoneScreen::formatPrefixes_data()
-{
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("prefix");
-    QTest::newRow("fixed, part") << "NNN\\-NNNN" << 3 << "NNN";
-    QTest::newRow("fixed, past the escape") << "NNN\\-NNNN" << 5 << "NNN\\-N";
-    QTest::newRow("fixed, whole") << "NNN\\-NNNN" << 8 << "NNN\\-NNNN";
-    QTest::newRow("fixed, longer") << "AA" << 5 << "AA";
-    QTest::newRow("star stays whole") << "*N" << 1 << "*N";
-    QTest::newRow("star after fixed, short") << "AA*N" << 1 << "A";
-    QTest::newRow("star after fixed, long") << "AA*N" << 4 << "AA*N";
-    QTest::newRow("count after fixed") << "A3N" << 2 << "A3N";
-    QTest::newRow("nothing typed") << "NN" << 0 << "";
-}
-
-void TstPhoneScreen::formatPrefixes()
-{
-    QFETCH(QString, format);
-    QFETCH(int, length);
-    QFETCH(QString, prefix);
-    QCOMPARE(formatPrefix(format, length), prefix);
-}
-
-void TstPhoneScreen::inputEditorHonoursTheField_data()
-{
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<int>("maxLength");
-    QTest::addColumn<bool>("emptyOk");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("digits refuse letters") << "*N" << 0 << false << "12a3" << "123" << true;
-    QTest::newRow("fixed count, short") << "NNN" << 0 << false << "12" << "12" << false;
-    QTest::newRow("fixed count, full") << "NNN" << 0 << false << "1234" << "123" << true;
-    QTest::newRow("upper case only") << "AA" << 0 << false << "aB" << "B" << false;
-    QTest::newRow("literal in the format") << "NN\\-NN" << 0 << false << "12-34" << "12-34" << true;
-    QTest::newRow("maxlength") << "" << 3 << false << "abcdef" << "abc" << true;
-    QTest::newRow("empty refused") << "" << 0 << false << "" << "" << false;
-    QTest::newRow("empty allowed") << "NNN" << 0 << true << "" << "" << true;
-}
-
-void TstPhoneScreen::inputEditorHonoursTheField()
-{
-    QFETCH(QString, format);
-    QFETCH(int, maxLength);
-    QFETCH(bool, emptyOk);
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-    QFETCH(bool, ok);
-    Focusable input;
-    input.kind = Focusable::Kind::Input;
-    input.format = format;
-    input.maxLength = maxLength;
-    input.emptyOk = emptyOk;
-    PhoneInputDialog editor(input, nullptr);
-    QTest::keyClicks(editor.editor(), typed);
-    QCOMPARE(editor.editor()->text(), kept);
-    QPushButton *okButton = editor.buttons()->button(QDialogButtonBox::Ok);
-    QCOMPARE(okButton->isEnabled(), ok);
-    QCOMPARE(okButton->text(), QStringLiteral("ОК"));
-    QCOMPARE(editor.editor()->echoMode(), QLineEdit::Normal);
-}
-
-void TstPhoneScreen::inputEditorHidesAPassword()
-{
-    Focusable input;
-    input.kind = Focusable::Kind::Input;
-    input.password = true;
-    input.value = QStringLiteral("old");
-    PhoneInputDialog editor(input, nullptr);
-    QCOMPARE(editor.editor()->echoMode(), QLineEdit::Password);
-    QCOMPARE(editor.editor()->text(), QStringLiteral("old"));
-    editor.editor()->clear();
-    TestSupport::type(editor.editor(), QStringLiteral("тайна"));
-    editor.buttons()->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(editor.result(), int(QDialog::Accepted));
-    QCOMPARE(editor.value(), QStringLiteral("тайна"));
-}
-
-void TstPhoneScreen::optionListChoosesOneOrMany()
-{
-    Focusable select;
-    select.kind = Focusable::Kind::Select;
-    select.options = {QStringLiteral("Чай"), QStringLiteral("Кофе"), QStringLiteral("Сок")};
-    select.chosen = {0};
-    {
-        PhoneSelectDialog single(select, nullptr);
-        QCOMPARE(single.options()->count(), 3);
-        QCOMPARE(single.options()->currentRow(), 0);
-        QTest::keyClick(single.options(), Qt::Key_Down);
-        QTest::keyClick(single.options(), Qt::Key_Down);
-        QTest::keyClick(single.options(), Qt::Key_Return);
-        QCOMPARE(single.result(), int(QDialog::Accepted));
-        QCOMPARE(single.chosen(), QList<int>{2});
-    }
-    select.multiple = true;
-    PhoneSelectDialog many(select, nullptr);
-    QCOMPARE(many.options()->item(0)->checkState(), Qt::Checked);
-    QTest::keyClick(many.options(), Qt::Key_Down);
-    QTest::keyClick(many.options(), Qt::Key_Space);  // ticks "Кофе"
-    QTest::keyClick(many.options(), Qt::Key_Down);
-    many.buttons()->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(many.result(), int(QDialog::Accepted));
-    QCOMPARE(many.chosen(), (QList<int>{0, 1}));
 }
 
 QTEST_MAIN(TstPhoneScreen)

@@ -7,14 +7,12 @@
 #include "TestSupport.h"
 #include "editor/Edit.h"
 #include "phone/PhoneCommands.h"
-#include "phone/PhoneFieldDialogs.h"
+#include "phone/PhoneEntry.h"
+#include "phone/PhoneKeypad.h"
 #include "phone/PhoneScreenView.h"
 #include "phone/PhoneWindow.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,6 +65,8 @@ private slots:
 };
 
 
+// Filled in on the phone's screen: the keypad types, the format keeps the
+// letter out, the select opens as a list with check marks.
 void TstPhoneWindow::fieldsFillTheirVariables()
 {
     PhoneWindow phone;
@@ -76,30 +76,40 @@ void TstPhoneWindow::fieldsFillTheirVariables()
     shoot(&phone);
 
     QTest::keyClick(&phone, Qt::Key_Return);
-    auto *input = qobject_cast<PhoneInputDialog *>(phone.fieldEditor());
-    QVERIFY(input);
-    QCOMPARE(input->windowTitle(), QStringLiteral("Код"));
-    QTest::keyClicks(input->editor(), QStringLiteral("12a3"));
-    input->buttons()->button(QDialogButtonBox::Ok)->click();
-    QVERIFY(!phone.fieldEditor());
+    QVERIFY(phone.entry()->active());
+    QCOMPARE(phone.screenView()->typingMode()->text(), QStringLiteral("123"));  // the format takes only digits
+    QVERIFY(phone.screenView()->typingMode()->isVisible());
+    QCOMPARE(phone.leftSoftKey()->text(), QStringLiteral("ОК"));
+    phone.keypad()->button(u'1')->click();
+    phone.keypad()->button(u'2')->click();
+    QTest::keyClicks(&phone, QStringLiteral("a3"));
+    QVERIFY(phone.screenView()->text()->toPlainText().contains(QStringLiteral("Код: [123|]")));
+    phone.leftSoftKey()->click();
+    QVERIFY(!phone.entry()->active());
+    QVERIFY(!phone.screenView()->typingMode()->isVisible());
     QCOMPARE(phone.agent().variable(QStringLiteral("code")), QStringLiteral("123"));
     QVERIFY(phone.screenView()->text()->toPlainText().contains(QStringLiteral("Код: [123]")));
 
     QTest::keyClick(&phone, Qt::Key_Down);
     QTest::keyClick(&phone, Qt::Key_Enter);
-    auto *list = qobject_cast<PhoneSelectDialog *>(phone.fieldEditor());
-    QVERIFY(list);
-    QTest::keyClick(list->options(), Qt::Key_Space);
-    QTest::keyClick(list->options(), Qt::Key_Down);
-    QTest::keyClick(list->options(), Qt::Key_Down);
-    QTest::keyClick(list->options(), Qt::Key_Space);
-    list->buttons()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Выбор"));
+    QCOMPARE(phone.screenView()->text()->toPlainText(), QStringLiteral("\u2610 Чай\n\u2610 Кофе\n\u2610 Сок"));
+    QCOMPARE(phone.leftSoftKey()->text(), QStringLiteral("Выбор"));
+    QCOMPARE(phone.rightSoftKey()->text(), QStringLiteral("Назад"));
+    QTest::keyClick(&phone, Qt::Key_Return);
+    QTest::keyClick(&phone, Qt::Key_Down);
+    QTest::keyClick(&phone, Qt::Key_Down);
+    phone.leftSoftKey()->click();
+    QCOMPARE(phone.screenView()->text()->toPlainText(), QStringLiteral("\u2611 Чай\n\u2610 Кофе\n\u2611 Сок"));
+    phone.rightSoftKey()->click();  // the marks made stay
     QCOMPARE(phone.agent().variable(QStringLiteral("drinks")), QStringLiteral("tea;juice"));
+    QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Анкета"));
 
-    // Cancel leaves the value as it was.
+    // Escape leaves the value as it was.
     QTest::keyClick(&phone, Qt::Key_Up);
     QTest::keyClick(&phone, Qt::Key_Return);
-    phone.fieldEditor()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    phone.keypad()->button(u'9')->click();
+    QTest::keyClick(&phone, Qt::Key_Escape);
     QCOMPARE(phone.agent().variable(QStringLiteral("code")), QStringLiteral("123"));
 
     QTest::keyClick(&phone, Qt::Key_F1);
@@ -151,9 +161,9 @@ void TstPhoneWindow::timerTicksButNotWhileEditing()
     phone.tickClock();
     QCOMPARE(phone.agent().screen().timerTenths, 1);
     phone.activate();
-    QVERIFY(phone.fieldEditor());
+    QVERIFY(phone.entry()->active());
     QVERIFY(!phone.clockRunning());
-    phone.fieldEditor()->reject();
+    QTest::keyClick(&phone, Qt::Key_Escape);
     QVERIFY(phone.clockRunning());
     phone.tickClock();
     QCOMPARE(phone.screenView()->titleBar()->text(), QStringLiteral("Меню"));
@@ -172,23 +182,23 @@ void TstPhoneWindow::downScrollsUntilTheNextLinkShows()
     phone.show();
     QScrollBar *bar = phone.screenView()->text()->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
+    // The focus stays on the first link while it shows, then on none: Enter follows nothing unseen.
     int presses = 0;
     while (!phone.screenView()->isFocusableShown(1) && presses < 50) {
+        QCOMPARE(phone.agent().screen().focused, phone.screenView()->isFocusableShown(0) ? 0 : -1);
         QTest::keyClick(&phone, Qt::Key_Down);
-        QCOMPARE(phone.agent().screen().focused, 0);
         ++presses;
     }
     QVERIFY(presses > 2);
     QVERIFY(bar->value() > 0);
-    QTest::keyClick(&phone, Qt::Key_Down);
-    QCOMPARE(phone.agent().screen().focused, 1);
-    // Up scrolls back until the first link shows again, then goes to it.
+    QCOMPARE(phone.agent().screen().focused, 1);  // it follows the screen to the link that came into sight
+    // Up scrolls back; the focus leaves the link once it is out of sight and takes the first again.
     while (!phone.screenView()->isFocusableShown(0) && presses < 100) {
         QTest::keyClick(&phone, Qt::Key_Up);
-        QCOMPARE(phone.agent().screen().focused, 1);
+        const int focused = phone.agent().screen().focused;
+        QVERIFY(focused == -1 || phone.screenView()->isFocusableShown(focused));
         ++presses;
     }
-    QTest::keyClick(&phone, Qt::Key_Up);
     QCOMPARE(phone.agent().screen().focused, 0);
 }
 

@@ -90,6 +90,10 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
                                 {[&document] { return document.text(); },
                                  [&document] { return document.hasFile() ? document.currentFile() : QString(); }});
     QObject::connect(&editor, &Edit::textChanged, m_phone, &PhoneCommands::documentChanged);
+    if (!m_settingsPath.isEmpty()) {
+        m_phone->keepScreenIn({[this] { return SettingsFile::readPhoneScreen(m_settingsPath); },
+                               [this](const QString &name) { SettingsFile::writePhoneScreen(m_settingsPath, name); }});
+    }
 }
 
 Composition::~Composition()

@@ -20,8 +20,13 @@ PhoneCommands::PhoneCommands(QWidget *mainWindow, CommandActions &actions, Phone
 
 void PhoneCommands::showPhoneEmulator()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = new PhoneWindow(m_mainWindow);
+        if (m_screen.read)
+            m_window->setScreenProfile(m_screen.read());
+        if (m_screen.write)
+            connect(m_window, &PhoneWindow::screenProfileChanged, this, [this](const QString &name) { m_screen.write(name); });
+    }
     if (!m_window->isVisible()) {
         m_path = m_document.path();
         m_window->startDeck(phone::DeckText::fromUtf8(m_document.text()), m_path);

@@ -17,6 +17,12 @@ struct PhoneDocument {
     std::function<QString()> path;  // its file, empty while it has none
 };
 
+// Where the phone's screen size is kept between runs.
+struct PhoneScreenSetting {
+    std::function<QString()> read;
+    std::function<void(const QString &name)> write;
+};
+
 // "Эмулятор телефона": opens the phone on the document's deck and, while it
 // shows, runs the deck again shortly after the user stops typing. Only a
 // deck the phone takes is copied out of the editor; a larger one is refused
@@ -29,6 +35,8 @@ public:
     PhoneCommands(QWidget *mainWindow, CommandActions &actions, PhoneDocument document);
 
     void showPhoneEmulator();
+    // The screen size is read when the phone first opens and written when the user changes it.
+    void keepScreenIn(PhoneScreenSetting setting) { m_screen = std::move(setting); }
     // The document's text changed.
     void documentChanged();
     PhoneWindow *window() const { return m_window; }
@@ -39,6 +47,7 @@ public:
 private:
     QWidget *m_mainWindow;
     PhoneDocument m_document;
+    PhoneScreenSetting m_screen;
     PhoneWindow *m_window = nullptr;
     QString m_path;  // the file the phone's deck came from
     QTimer m_quiet;

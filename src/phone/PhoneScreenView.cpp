@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -83,6 +84,7 @@ QString cardKey(const phone::Screen &screen)
 PhoneScreenView::PhoneScreenView(QWidget *parent)
     : QWidget(parent),
       m_title(new QLabel(this)),
+      m_mode(new QLabel(m_title)),
       m_text(new ScreenText(this, [this](int serial) {
           for (const CachedImage &cached : std::as_const(m_images)) {
               if (cached.serial == serial)
@@ -92,7 +94,7 @@ PhoneScreenView::PhoneScreenView(QWidget *parent)
       }))
 {
     setObjectName(QStringLiteral("phoneDisplay"));
-    setFixedSize(contentSize);
+    setFixedSize(176, 208);
     setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +102,9 @@ PhoneScreenView::PhoneScreenView(QWidget *parent)
     m_title->setObjectName(QStringLiteral("phoneTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setTextFormat(Qt::PlainText);
+    m_mode->setObjectName(QStringLiteral("phoneTypingMode"));
+    m_mode->setTextFormat(Qt::PlainText);
+    m_mode->hide();
     m_text->setObjectName(QStringLiteral("phoneScreen"));
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setFrameShape(QFrame::NoFrame);
@@ -116,9 +121,10 @@ PhoneScreenView::PhoneScreenView(QWidget *parent)
     });
 }
 
-void PhoneScreenView::showScreen(const phone::Screen &screen)
+bool PhoneScreenView::showScreen(const phone::Screen &screen)
 {
-    m_title->setText(screen.title);
+    m_fullTitle = screen.title;
+    showTitle();
     // A broken deck or a request that cannot go out shows on a title of another colour.
     const bool problem = screen.state == phone::Screen::State::Problem || screen.state == phone::Screen::State::NoNetwork;
     if (m_title->property("problem").toBool() != problem) {
@@ -130,7 +136,7 @@ void PhoneScreenView::showScreen(const phone::Screen &screen)
         m_images.clear();  // a deck naming new pictures on every step keeps only the latest
     const QString html = PhoneScreenHtml::body(screen, [this](const QString &path) { return imageName(path); });
     if (html == m_shownHtml)
-        return;  // a timer tick changes nothing that is drawn
+        return false;  // a timer tick changes nothing that is drawn
     // A card opens at its top, as on a phone; within it the screen follows the focus.
     const QString card = cardKey(screen);
     const bool sameCard = card == m_shownCard;
@@ -144,6 +150,32 @@ void PhoneScreenView::showScreen(const phone::Screen &screen)
     // A screen reader reads the card as the phone shows it.
     m_text->setAccessibleName(screen.title);
     m_text->setAccessibleDescription(m_text->toPlainText().remove(QChar(0x200B)));  // without the break chances
+    return !sameCard;
+}
+
+void PhoneScreenView::setScreenSize(QSize size)
+{
+    setFixedSize(size);
+    showTitle();
+    m_images.clear();  // fitted to the old width
+    m_shownHtml.clear();
+}
+
+// A title longer than the screen is cut at its end, as a phone does; the whole is its tooltip.
+void PhoneScreenView::showTitle()
+{
+    const int room = width() - 2 * m_title->margin() - 6;
+    m_title->setText(m_title->fontMetrics().elidedText(m_fullTitle, Qt::ElideRight, room));
+    m_title->setToolTip(m_title->text() == m_fullTitle ? QString() : m_fullTitle);
+}
+
+void PhoneScreenView::showTypingMode(const QString &mode)
+{
+    m_mode->setText(mode);
+    m_mode->setAccessibleName(mode.isEmpty() ? QString() : QStringLiteral("Режим ввода: ") + mode);
+    m_mode->adjustSize();
+    m_mode->move(m_title->width() - m_mode->width() - 1, (m_title->height() - m_mode->height()) / 2);
+    m_mode->setVisible(!mode.isEmpty());
 }
 
 // Pictures are read once while their file stays the same, and made to fit the screen's width.
@@ -154,7 +186,7 @@ QString PhoneScreenView::imageName(const QString &path)
     auto cached = m_images.find(path);
     if (cached == m_images.end() || cached->modified != modified) {
         QImage image = readPicture(file);
-        const int width = contentSize.width() - 8;
+        const int width = this->width() - 8;
         if (image.width() > width)
             image = image.scaledToWidth(width, Qt::SmoothTransformation);
         cached = m_images.insert(path, {modified, image, ++m_imagesRead});
@@ -178,8 +210,9 @@ QRect PhoneScreenView::focusableRect(int focusable) const
 
 bool PhoneScreenView::isFocusableShown(int focusable) const
 {
+    // Up and down only: a link on a nowrap line past the right edge scrolls into sight when focused.
     const QRect rect = focusableRect(focusable);
-    return rect.isValid() && rect.intersects(m_text->viewport()->rect());
+    return rect.isValid() && rect.bottom() >= 0 && rect.top() < m_text->viewport()->height();
 }
 
 bool PhoneScreenView::scrollLine(int direction)
@@ -201,4 +234,10 @@ void PhoneScreenView::ensureFocusableShown(int focusable)
         bar->setValue(bar->value() + rect.bottom() - height + 2);
     if (rect.top() < 0)
         bar->setValue(bar->value() + rect.top() - 2);
+    // Sideways only as far as the focus needs: a wrapped line brings the screen back to its left.
+    QScrollBar *side = m_text->horizontalScrollBar();
+    const int left = rect.left() + side->value();
+    const int right = rect.right() + side->value();
+    const int width = m_text->viewport()->width();
+    side->setValue(right <= width ? 0 : std::min(left, right - width + 4));
 }

@@ -18,12 +18,13 @@ class PhoneScreenView : public QWidget
     Q_OBJECT
 
 public:
-    // The drawable area of the phones of the time.
-    static constexpr QSize contentSize{176, 208};
-
     explicit PhoneScreenView(QWidget *parent = nullptr);
 
-    void showScreen(const phone::Screen &screen);
+    // The screen's size in pixels, title bar included (176×208 at first).
+    void setScreenSize(QSize size);
+
+    // True when it opened another card, at its top.
+    bool showScreen(const phone::Screen &screen);
 
     // Whether any of the focusable can be seen now.
     bool isFocusableShown(int focusable) const;
@@ -31,7 +32,11 @@ public:
     bool scrollLine(int direction);
     void ensureFocusableShown(int focusable);
 
+    // The typing mode ("Кир", "Lat", "123") in a corner of the title bar; empty hides it.
+    void showTypingMode(const QString &mode);
+
     QLabel *titleBar() const { return m_title; }
+    QLabel *typingMode() const { return m_mode; }
     QTextBrowser *text() const { return m_text; }
 
 signals:
@@ -47,7 +52,11 @@ private:
     QString imageName(const QString &path);
     QRect focusableRect(int focusable) const;
 
+    void showTitle();
+
     QLabel *m_title;
+    QString m_fullTitle;
+    QLabel *m_mode;
     QTextBrowser *m_text;
     QString m_shownHtml;
     QString m_shownCard;  // what tells one card from another, to keep the scroll within a card

@@ -1,22 +1,21 @@
 #include "phone/PhoneWindow.h"
 
-#include "phone/PhoneFieldDialogs.h"
+#include "phone/PhoneDebugView.h"
+#include "phone/PhoneEntry.h"
+#include "phone/PhoneKeypad.h"
 #include "phone/PhoneScreenView.h"
+#include "phone/ScreenFocus.h"
 #include "phone/core/CardScreen.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
-
-constexpr int kClockMs = 100;  // the timer counts in tenths of a second
 
 // A key without a label of its own shows what its type does, as the agent names it.
 QString softKeyLabel(const phone::SoftKey &key)
@@ -33,165 +32,90 @@ int acceptKey(const phone::Screen &screen)
     return -1;
 }
 
-const char *const kStyle = R"(
-PhoneWindow { background: #2f343b; }
-#phoneDisplay { background: #dfe7cf; border: 1px solid #11151a; }
-#phoneTitle { background: #3d4a2f; color: #f2f6e8; font-weight: bold; padding: 1px 2px; }
-#phoneTitle[problem="true"] { background: #8a2b1f; }
-#phoneScreen { background: #dfe7cf; color: #111; }
-#phoneScreen QScrollBar:vertical { width: 5px; background: #cfd8bd; margin: 0; }
-#phoneScreen QScrollBar::handle:vertical { background: #3d4a2f; min-height: 12px; }
-#phoneScreen QScrollBar::add-line, #phoneScreen QScrollBar::sub-line { height: 0; }
-QPushButton { background: #4a515b; color: #f0f0f0; border: 1px solid #1d2126; border-radius: 9px;
-              padding: 3px 6px; min-height: 18px; }
-QPushButton:pressed { background: #68717d; }
-QPushButton:disabled { color: #8a929c; }
-#phoneLog { background: #1d2126; color: #d8dde3; border: 1px solid #11151a; font-size: 8pt; }
-)";
-
-QPushButton *key(QWidget *parent, const QString &text, const QString &name, const QString &hint)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(name);
-    button->setToolTip(hint);
-    return button;
-}
-
 } // namespace
 
-PhoneWindow::PhoneWindow(QWidget *parent, phone::PhoneAgent::DeckReader reader)
-    : QWidget(parent, Qt::Window),
-      m_runner(std::move(reader)),
-      m_view(new PhoneScreenView(this)),
-      m_log(new QPlainTextEdit(this))
-{
-    setObjectName(QStringLiteral("phoneWindow"));
-    setWindowTitle(QStringLiteral("Эмулятор телефона"));
-    setStyleSheet(QString::fromUtf8(kStyle));
-    setFocusPolicy(Qt::StrongFocus);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->setSpacing(10);
-    layout->addWidget(m_view, 0, Qt::AlignHCenter);
-    layout->addWidget(buildKeys());
-    m_log->setObjectName(QStringLiteral("phoneLog"));
-    m_log->setReadOnly(true);
-    m_log->setFocusPolicy(Qt::NoFocus);
-    m_log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_log->setPlaceholderText(QStringLiteral("Журнал телефона"));
-    m_log->setAccessibleName(QStringLiteral("Журнал телефона"));
-    m_log->setFixedSize(PhoneScreenView::contentSize.width(), 4 * m_log->fontMetrics().lineSpacing() + 8);
-    layout->addWidget(m_log, 0, Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(m_view, &PhoneScreenView::focusableClicked, this, &PhoneWindow::activateFocusable);
-    connect(&m_runner, &phone::PhoneRunner::changed, this, &PhoneWindow::refresh);
-    m_clock.setInterval(kClockMs);
-    connect(&m_clock, &QTimer::timeout, this, &PhoneWindow::tickClock);
-}
-
-// Soft keys left and right of the arrows, select in the middle, then C and the restart.
-QWidget *PhoneWindow::buildKeys()
-{
-    auto *keys = new QWidget(this);
-    auto *grid = new QGridLayout(keys);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(6);
-    m_left = key(keys, {}, {}, QStringLiteral("Левая клавиша (F1)"));
-    m_right = key(keys, {}, {}, QStringLiteral("Правая клавиша (F2)"));
-    m_left->setObjectName(QStringLiteral("phoneLeftKey"));
-    m_right->setObjectName(QStringLiteral("phoneRightKey"));
-    m_options = new QMenu(this);
-    m_options->setObjectName(QStringLiteral("phoneOptions"));
-    QPushButton *up = key(keys, QStringLiteral("\u25B2"), QStringLiteral("Вверх"), QStringLiteral("Вверх (\u2191)"));
-    QPushButton *down = key(keys, QStringLiteral("\u25BC"), QStringLiteral("Вниз"), QStringLiteral("Вниз (\u2193)"));
-    QPushButton *select = key(keys, QStringLiteral("\u25CF"), QStringLiteral("Выбор"), QStringLiteral("Выбор (Enter)"));
-    QPushButton *back = key(keys, QStringLiteral("C"), QStringLiteral("Назад"), QStringLiteral("Назад (Backspace)"));
-    QPushButton *restart = key(keys, QStringLiteral("\u21BA"), QStringLiteral("Сначала"),
-                               QStringLiteral("Начать колоду с первой карты, без переменных"));
-    restart->setObjectName(QStringLiteral("phoneRestart"));
-    grid->addWidget(m_left, 0, 0);
-    grid->addWidget(up, 0, 1);
-    grid->addWidget(m_right, 0, 2);
-    grid->addWidget(back, 1, 0);
-    grid->addWidget(select, 1, 1);
-    grid->addWidget(restart, 1, 2);
-    grid->addWidget(down, 2, 1);
-    for (int column : {0, 2})
-        grid->setColumnMinimumWidth(column, 64);
-    connect(m_left, &QPushButton::clicked, this, &PhoneWindow::pressLeftSoftKey);
-    connect(m_right, &QPushButton::clicked, this, &PhoneWindow::pressRightSoftKey);
-    connect(up, &QPushButton::clicked, this, &PhoneWindow::moveUp);
-    connect(down, &QPushButton::clicked, this, &PhoneWindow::moveDown);
-    connect(select, &QPushButton::clicked, this, &PhoneWindow::activate);
-    connect(back, &QPushButton::clicked, this, &PhoneWindow::goBack);
-    connect(restart, &QPushButton::clicked, this, &PhoneWindow::restartDeck);
-    return keys;
-}
-
+// A deck given anew ends a field's entry: the field may be gone or another.
 void PhoneWindow::startDeck(const phone::DeckText &text, const QString &path)
 {
+    m_entry->cancel();
     m_runner.give([text, path](phone::PhoneAgent &agent) { agent.start(text, path); });
 }
 
 void PhoneWindow::reloadDeck(const phone::DeckText &text)
 {
+    m_entry->cancel();
     m_runner.give([text](phone::PhoneAgent &agent) { agent.reload(text); });
 }
 
 void PhoneWindow::restartDeck()
 {
+    m_entry->cancel();
     m_runner.give([](phone::PhoneAgent &agent) { agent.restart(); });
 }
 
-// Down goes to the next link or field once it is on the screen; until then it scrolls.
 void PhoneWindow::moveDown()
 {
-    const phone::Screen &screen = agent().screen();
-    const int next = screen.focused + 1;
-    const bool hasNext = next < screen.focusables.size();
-    if (hasNext && (m_view->isFocusableShown(next) || !m_view->scrollLine(1)))
-        m_runner.press([](phone::PhoneAgent &agent) { agent.focusNext(); });
-    else if (!hasNext)
-        m_view->scrollLine(1);
+    m_entry->active() ? m_entry->move(1) : m_focus.move(1);
 }
 
 void PhoneWindow::moveUp()
 {
+    m_entry->active() ? m_entry->move(-1) : m_focus.move(-1);
+}
+
+bool PhoneWindow::focusedIsLink() const
+{
     const phone::Screen &screen = agent().screen();
-    const int previous = screen.focused - 1;
-    const bool hasPrevious = screen.focused > 0;
-    if (hasPrevious && (m_view->isFocusableShown(previous) || !m_view->scrollLine(-1)))
-        m_runner.press([](phone::PhoneAgent &agent) { agent.focusPrevious(); });
-    else if (!hasPrevious)
-        m_view->scrollLine(-1);
+    return screen.focused >= 0 && screen.focused < screen.focusables.size() &&
+           screen.focusables.at(screen.focused).kind == phone::Focusable::Kind::Link;
 }
 
 void PhoneWindow::activate()
 {
+    if (m_entry->active())
+        return m_entry->ok();
     const phone::Screen &screen = agent().screen();
     if (screen.focused < 0 || screen.focused >= screen.focusables.size())
         return;
     if (screen.focusables.at(screen.focused).kind == phone::Focusable::Kind::Link)
         m_runner.press([](phone::PhoneAgent &agent) { agent.select(); });
-    else
-        editField(screen.focused);
+    else if (!m_runner.busy())
+        m_entry->start(screen.focused);
+}
+
+void PhoneWindow::pressKeypad(QChar key)
+{
+    if (m_entry->active())
+        return m_entry->pressKey(key);
+    if (m_runner.busy())
+        return;
+    const int focusable = phone::accessKeyFocusable(agent().screen(), key);
+    if (focusable >= 0)
+        activateFocusable(focusable);
 }
 
 void PhoneWindow::goBack()
 {
+    if (m_entry->active())
+        return m_entry->erase();
     m_runner.press([](phone::PhoneAgent &agent) { agent.back(); });
 }
 
 void PhoneWindow::pressLeftSoftKey()
 {
+    if (m_entry->active())
+        return m_entry->ok();
     const int index = acceptKey(agent().screen());
     if (index >= 0)
         m_runner.press([index](phone::PhoneAgent &agent) { agent.softKey(index); });
+    else if (focusedIsLink())
+        activate();
 }
 
 void PhoneWindow::pressRightSoftKey()
 {
+    if (m_entry->active())
+        return m_entry->right();
     const QList<int> keys = rightKeys();
     if (keys.size() == 1) {
         m_runner.press([index = keys.first()](phone::PhoneAgent &agent) { agent.softKey(index); });
@@ -221,7 +145,16 @@ QList<int> PhoneWindow::rightKeys() const
 
 void PhoneWindow::refresh()
 {
-    m_view->showScreen(agent().screen());
+    const phone::Screen shown = m_entry->screen();
+    const bool opened = m_view->showScreen(shown);
+    if (m_entry->active() || std::exchange(m_entryEnded, false)) {
+        m_view->ensureFocusableShown(shown.focused);  // a list opens, or the card comes back, at its field
+    } else {
+        m_focus.cardShown(opened);
+    }
+    m_view->showTypingMode(m_entry->modeName());
+    if (m_debug->isVisible())
+        m_debug->showAgent(agent());
     showSoftKeys();
     showLog();
     updateClock();
@@ -239,72 +172,54 @@ void PhoneWindow::showLog()
 
 void PhoneWindow::showSoftKeys()
 {
+    m_options->clear();
+    if (m_entry->active()) {
+        showKeyLabels(m_entry->leftLabel(), m_entry->rightLabel());
+        return;
+    }
     const phone::Screen &screen = agent().screen();
     const int accept = acceptKey(screen);
-    m_left->setText(accept >= 0 ? softKeyLabel(screen.softKeys.at(accept)) : QString());
-    m_left->setEnabled(accept >= 0);
+    // Without an accept key the left key selects the focused link.
+    const bool selectsLink = accept < 0 && focusedIsLink();
+    const QString left = accept >= 0 ? softKeyLabel(screen.softKeys.at(accept))
+                                     : selectsLink ? QStringLiteral("Выбор") : QString();
     const QList<int> keys = rightKeys();
-    m_options->clear();
+    QString right = keys.size() == 1 ? softKeyLabel(screen.softKeys.at(keys.first())) : QString();
     if (keys.size() > 1) {
-        m_right->setText(QStringLiteral("Опции"));
+        right = QStringLiteral("Опции");
         for (int index : keys) {
             connect(m_options->addAction(softKeyLabel(screen.softKeys.at(index))), &QAction::triggered, this,
                     [this, index] { m_runner.press([index](phone::PhoneAgent &agent) { agent.softKey(index); }); });
         }
-    } else {
-        m_right->setText(keys.isEmpty() ? QString() : softKeyLabel(screen.softKeys.at(keys.first())));
     }
-    m_right->setEnabled(!keys.isEmpty());
-    // The label is what a screen reader says for the key.
+    showKeyLabels(left, right);
+}
+
+// A key without a label does nothing; the label is what a screen reader says for the key.
+void PhoneWindow::showKeyLabels(const QString &left, const QString &right)
+{
+    // A third of the keys' row each, less the button's padding.
+    const int room = (m_keys->maximumWidth() - 12) / 3 - 14;
+    const QFontMetrics metrics = m_left->fontMetrics();
+    m_left->setText(metrics.elidedText(left, Qt::ElideRight, room));
+    m_right->setText(metrics.elidedText(right, Qt::ElideRight, room));
+    m_left->setEnabled(!left.isEmpty());
+    m_right->setEnabled(!right.isEmpty());
     const auto name = [](const QString &key, const QString &label) {
         return label.isEmpty() ? key : QStringLiteral("%1: %2").arg(key, label);
     };
-    m_left->setAccessibleName(name(QStringLiteral("Левая клавиша"), m_left->text()));
-    m_right->setAccessibleName(name(QStringLiteral("Правая клавиша"), m_right->text()));
+    m_left->setAccessibleName(name(QStringLiteral("Левая клавиша"), left));
+    m_right->setAccessibleName(name(QStringLiteral("Правая клавиша"), right));
 }
 
 // The card's timer runs while the card shows and no field is being edited.
 void PhoneWindow::updateClock()
 {
-    const bool counting = agent().screen().timerTenths >= 0 && !m_fieldEditor && isVisible();
+    const bool counting = agent().screen().timerTenths >= 0 && !m_entry->active() && isVisible();
     if (counting && !m_clock.isActive())
         m_clock.start();
     else if (!counting)
         m_clock.stop();
-}
-
-void PhoneWindow::editField(int focusable)
-{
-    const phone::Focusable &field = agent().screen().focusables.at(focusable);
-    if (field.kind == phone::Focusable::Kind::Input) {
-        auto *editor = new PhoneInputDialog(field, this);
-        openFieldEditor(editor, [this, editor, field, focusable] {
-            const QString value = editor->value();
-            if (!phone::inputAccepts(field, value))
-                return QApplication::beep();
-            m_runner.press([focusable, value](phone::PhoneAgent &agent) { agent.setInput(focusable, value); });
-        });
-    } else {
-        auto *list = new PhoneSelectDialog(field, this);
-        openFieldEditor(list, [this, list, focusable] {
-            m_runner.press([focusable, chosen = list->chosen()](phone::PhoneAgent &agent) {
-                agent.choose(focusable, chosen);
-            });
-        });
-    }
-}
-
-void PhoneWindow::openFieldEditor(QDialog *editor, std::function<void()> apply)
-{
-    m_fieldEditor = editor;
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::accepted, this, std::move(apply));
-    connect(editor, &QDialog::finished, this, [this] {
-        m_fieldEditor = nullptr;
-        refresh();
-    });
-    updateClock();
-    editor->open();
 }
 
 // A click on a link or field moves the focus there, as the arrows would, and
@@ -314,16 +229,31 @@ void PhoneWindow::activateFocusable(int focusable)
 {
     if (m_runner.busy())
         return;
-    m_runner.press([focusable](phone::PhoneAgent &agent) {
-        for (int step = 0; step < agent.screen().focusables.size() && agent.screen().focused != focusable; ++step)
-            agent.screen().focused < focusable ? agent.focusNext() : agent.focusPrevious();
-    });
+    m_focus.focusOn(focusable);
     if (agent().screen().focused == focusable)
         activate();
 }
 
+// While a field is filled in, Escape leaves it and typed text goes into an input.
+bool PhoneWindow::entryKey(QKeyEvent *event)
+{
+    if (!m_entry->active())
+        return false;
+    if (event->key() == Qt::Key_Escape) {
+        m_entry->cancel();
+        return true;
+    }
+    const QString text = event->text();
+    if (!m_entry->isInput() || text.isEmpty() || !text.front().isPrint())
+        return false;
+    m_entry->type(text);
+    return true;
+}
+
 void PhoneWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (entryKey(event))
+        return event->accept();
     switch (event->key()) {
     case Qt::Key_Up:
         moveUp();
@@ -346,6 +276,10 @@ void PhoneWindow::keyPressEvent(QKeyEvent *event)
         pressRightSoftKey();
         break;
     default:
+        if (PhoneKeypad::isKey(event->text())) {
+            pressKeypad(event->text().at(0));
+            break;
+        }
         QWidget::keyPressEvent(event);
         return;
     }
@@ -355,6 +289,8 @@ void PhoneWindow::keyPressEvent(QKeyEvent *event)
 void PhoneWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_entry->active())
+        m_focus.cardShown(false);
     updateClock();
 }
 

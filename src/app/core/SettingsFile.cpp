@@ -21,6 +21,8 @@ constexpr QByteArrayView kSection = "Global";
 constexpr QByteArrayView kKey = "Assotiation";
 constexpr QByteArrayView kDeckLimitKey = "MaxDeckBytes";
 constexpr QByteArrayView kCheckPanelKey = "WmlCheckPanel";
+constexpr QByteArrayView kPhoneSection = "Phone";
+constexpr QByteArrayView kPhoneScreenKey = "Screen";
 
 bool allOf(QByteArrayView digits, int base)
 {
@@ -88,23 +90,18 @@ std::optional<QByteArray> readText(const QString &path)
     return text;
 }
 
-} // namespace
-
-bool readOption(const QString &path)
+// One key's value; nothing when the file, the section or the key is missing or unreadable.
+std::optional<QByteArray> readValue(const QString &path, QByteArrayView section, QByteArrayView key)
 {
     const std::optional<QByteArray> text = readText(path);
     if (!text)
-        return false;
-    const auto value = IniText(*text).value(kSection, kKey);
-    return value && optionFromValue(*value);
+        return std::nullopt;
+    return IniText(*text).value(section, key);
 }
 
 qsizetype readDeckLimit(const QString &path, qsizetype fallback)
 {
-    const std::optional<QByteArray> text = readText(path);
-    if (!text)
-        return fallback;
-    const auto value = IniText(*text).value(kSection, kDeckLimitKey);
+    const std::optional<QByteArray> value = readValue(path, kSection, kDeckLimitKey);
     bool ok = false;
     const qsizetype bytes = value ? value->trimmed().toLongLong(&ok) : 0;
     return ok && bytes > 0 ? bytes : fallback;
@@ -112,28 +109,33 @@ qsizetype readDeckLimit(const QString &path, qsizetype fallback)
 
 QString readCheckPanel(const QString &path)
 {
-    const std::optional<QByteArray> text = readText(path);
-    const auto value = text ? IniText(*text).value(kSection, kCheckPanelKey) : std::nullopt;
+    const std::optional<QByteArray> value = readValue(path, kSection, kCheckPanelKey);
     return value ? QString::fromUtf8(value->trimmed()) : QString();
 }
 
 namespace {
 
-// Sets `values` in the file, keeping every other line as it is.
-bool writeValues(const QString &path, const std::vector<std::pair<QByteArrayView, QByteArray>> &values)
+struct Setting {
+    QByteArrayView section;
+    QByteArrayView key;
+    QByteArray value;
+};
+
+// Sets `values` in the file, every other line kept; a file whose other keys
+// could not be read is never replaced.
+bool writeValues(const QString &path, const std::vector<Setting> &values)
 {
     QByteArray old;
     const QFileInfo existing(path);
     if (existing.exists() || existing.isSymLink()) {
-        // Never replace a file whose other keys could not be read.
         const std::optional<QByteArray> text = readText(path);
         if (!text)
             return false;
         old = *text;
     }
     IniText ini(old);
-    for (const auto &[key, value] : values)
-        ini.setValue(kSection, key, value);
+    for (const Setting &setting : values)
+        ini.setValue(setting.section, setting.key, setting.value);
 
     QDir().mkpath(existing.absolutePath());
     QSaveFile file(path);
@@ -142,19 +144,36 @@ bool writeValues(const QString &path, const std::vector<std::pair<QByteArrayView
 
 } // namespace
 
+bool readOption(const QString &path)
+{
+    const std::optional<QByteArray> value = readValue(path, kSection, kKey);
+    return value && optionFromValue(*value);
+}
+
 bool writeOption(const QString &path, bool on)
 {
-    return writeValues(path, {{kKey, on ? "1" : "0"}});
+    return writeValues(path, {{kSection, kKey, on ? "1" : "0"}});
 }
 
 bool write(const QString &path, bool on, const Extras &extras)
 {
-    std::vector<std::pair<QByteArrayView, QByteArray>> values{{kKey, on ? "1" : "0"}};
+    std::vector<Setting> values{{kSection, kKey, on ? "1" : "0"}};
     if (extras.deckLimit > 0)
-        values.emplace_back(kDeckLimitKey, QByteArray::number(extras.deckLimit));
+        values.push_back({kSection, kDeckLimitKey, QByteArray::number(extras.deckLimit)});
     if (!extras.checkPanel.isEmpty())
-        values.emplace_back(kCheckPanelKey, extras.checkPanel.toUtf8());
+        values.push_back({kSection, kCheckPanelKey, extras.checkPanel.toUtf8()});
     return writeValues(path, values);
+}
+
+QString readPhoneScreen(const QString &path)
+{
+    const std::optional<QByteArray> value = readValue(path, kPhoneSection, kPhoneScreenKey);
+    return value ? QString::fromUtf8(value->trimmed()) : QString();
+}
+
+bool writePhoneScreen(const QString &path, const QString &name)
+{
+    return writeValues(path, {{kPhoneSection, kPhoneScreenKey, name.toUtf8()}});
 }
 
 } // namespace SettingsFile

@@ -38,4 +38,9 @@ struct Extras {
 // Writes the option and the extras in one go, as writeOption writes the option.
 bool write(const QString &path, bool on, const Extras &extras);
 
+// The phone's screen size ("176×208"), in section "Phone", key "Screen";
+// empty when missing or unreadable.
+QString readPhoneScreen(const QString &path);
+bool writePhoneScreen(const QString &path, const QString &name);
+
 } // namespace SettingsFile

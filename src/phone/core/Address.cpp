@@ -44,8 +44,26 @@ Address resolveAddress(const QString &deckPath, const QString &href)
         return result;
     path = QDir::cleanPath(path);
     result.path = path;
-    result.kind = samePath(path, deckPath) ? Address::Kind::SameDeck : Address::Kind::File;
+    result.query = reference.query(QUrl::FullyEncoded);
+    if (!reference.hasQuery())
+        result.query = QString();
+    // With a query the address asks a server, even for this deck's own file.
+    const bool same = samePath(path, deckPath) && result.query.isNull();
+    result.kind = same ? Address::Kind::SameDeck : Address::Kind::File;
     return result;
+}
+
+bool isServerScript(const QString &path)
+{
+    static const QStringList kPrograms{QStringLiteral("php"), QStringLiteral("php3"), QStringLiteral("php4"),
+                                       QStringLiteral("asp"), QStringLiteral("aspx"), QStringLiteral("jsp"),
+                                       QStringLiteral("cgi"), QStringLiteral("pl"),   QStringLiteral("py")};
+    return kPrograms.contains(QFileInfo(path).suffix().toLower());
+}
+
+bool isWmlScript(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(u"wmls", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace phone

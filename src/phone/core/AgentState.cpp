@@ -2,7 +2,6 @@
 
 #include "phone/core/Address.h"
 #include "phone/core/NoticeScreens.h"
-#include "text/core/TextFile.h"
 
 #include <QFileInfo>
 
@@ -23,37 +22,6 @@ QString shortened(const QString &text, qsizetype length)
 }
 
 } // namespace
-
-std::optional<DeckText> readFromDisk(const QString &path)
-{
-    // Measured before it is read: a file of hundreds of megabytes is refused unread.
-    const QFileInfo file(path);
-    if (file.isFile() && file.size() > kLargestDeck)
-        return DeckText::tooLargeOf(file.size());
-    QByteArray text;
-    qsizetype tooLarge = 0;  // the size of a file that grew past the limit since it was measured
-    const TextFile::ReadResult read = TextFile::read(
-        path,
-        [&](qsizetype size) {
-            if (size > kLargestDeck)
-                tooLarge = size;
-            else
-                text.reserve(size);
-        },
-        [&](QByteArrayView piece) {
-            if (tooLarge || text.size() + piece.size() > kLargestDeck) {
-                tooLarge = std::max(tooLarge, text.size() + piece.size());
-                return false;
-            }
-            text.append(piece);
-            return true;
-        });
-    if (tooLarge)
-        return DeckText::tooLargeOf(tooLarge);
-    if (!read.ok)
-        return std::nullopt;
-    return DeckText::fromUtf8(text);
-}
 
 int taskChild(const Deck &deck, int node)
 {
@@ -123,31 +91,6 @@ void PhoneAgent::State::run(const Task &task)
         refresh(evaluate(deck, task.node, "setvar"));
 }
 
-// The request a go to the network would send: GET carries the fields in its query.
-Request PhoneAgent::State::request(const Deck &deck, int node, const QString &url) const
-{
-    Request request;
-    const bool post = node >= 0 && deck.attribute(node, "method").toLower() == u"post";
-    request.method = post ? QStringLiteral("POST") : QStringLiteral("GET");
-    request.address = url;
-    for (const Assignment &field : evaluate(deck, node, "postfield"))
-        request.fields.append({field.name, field.value});
-    if (post)
-        return request;
-    // The query stops at the longest text the phone keeps: each value is
-    // escaped only as far as there is room for it.
-    QChar separator = url.contains(u'?') ? u'&' : u'?';
-    for (const auto &[name, value] : std::as_const(request.fields)) {
-        const qsizetype room = kLongestValue - request.address.size();
-        if (room <= 0)
-            break;
-        request.address += separator + urlEscape(cutText(name, room)) + u'=' + urlEscape(cutText(value, room));
-        separator = u'&';
-    }
-    request.address = cutText(request.address, kLongestValue);
-    return request;
-}
-
 // The deck an address on `from` leads to, or nothing once a notice says why there is none.
 DeckPtr PhoneAgent::State::deckAt(const Address &address, const QString &href, const DeckPtr &from)
 {
@@ -184,8 +127,11 @@ void PhoneAgent::State::go(const DeckPtr &from, int node, const QString &href)
     const Assignments assignments = evaluate(*from, node, "setvar");
     const QString url = substitute(href, variables, Context::Address);
     const Address address = resolveAddress(from->path(), url);
+    noteGo(*from, node, url);
     if (address.kind == Address::Kind::Network)
         return showNotice(noNetworkScreen(request(*from, node, address.url)));
+    if (address.kind == Address::Kind::File && !showsDeck(address))
+        return showLocalRequest(address, from, node);
     const DeckPtr target = deckAt(address, url, from);
     if (!target)
         return;
@@ -210,6 +156,7 @@ void PhoneAgent::State::prev(const Assignments &assignments)
 {
     if (history.size() < 2)
         return;
+    noteEvent(QStringLiteral("prev"));
     leaveCard();
     history.pop_back();
     assign(assignments);
@@ -218,6 +165,7 @@ void PhoneAgent::State::prev(const Assignments &assignments)
 
 void PhoneAgent::State::refresh(const Assignments &assignments)
 {
+    noteEvent(QStringLiteral("refresh"));
     assign(assignments);
     picks.clear();  // the fields show the variables as they are now
     leaveCard();
@@ -229,11 +177,13 @@ void PhoneAgent::State::refresh(const Assignments &assignments)
 void PhoneAgent::State::enter(std::string_view event)
 {
     ++moves;
+    noteEvent(QStringLiteral("%1: %2").arg(QLatin1String(event.data(), qsizetype(event.size())), cardName()));
     picks.clear();
     timerLeft = -1;
     noticeShown = false;
     const Task task = cardHandler(event);
-    if (task.some() && eventTasks < kMostEventTasks) {
+    const bool looping = task.some() && eventTasks >= kMostEventTasks;
+    if (task.some() && !looping) {
         ++eventTasks;
         const int before = moves;
         run(task);
@@ -243,6 +193,12 @@ void PhoneAgent::State::enter(std::string_view event)
     }
     startTimer();
     draw(false);
+    if (looping) {  // the card it stopped on shows under the notice
+        const QString why = QStringLiteral("Слишком много переходов подряд");
+        showNotice(problemScreen(why, 0));
+        log.append(why);  // the screen says it already
+        noteEvent(why);
+    }
 }
 
 Task PhoneAgent::State::cardHandler(std::string_view type) const
@@ -284,15 +240,30 @@ void PhoneAgent::State::startTimer()
 
 void PhoneAgent::State::draw(bool keepFocus)
 {
-    const int focused = view.screen.focused;
+    // No focus stays none on the card; a problem screen had none to keep.
+    const int focused = view.screen.state == Screen::State::Card ? view.screen.focused : 0;
     view = drawCard(*here().deck, here().card, variables, picks);
     if (view.cut)
         notes << QStringLiteral("Карточка обрезана: телефон показывает не больше %1 знаков").arg(kLargestScreen);
     Screen &screen = view.screen;
-    if (keepFocus && focused >= 0 && focused < screen.focusables.size())
+    if (keepFocus && focused < screen.focusables.size())
         screen.focused = focused;
     screen.canGoBack = history.size() > 1;
     screen.timerTenths = timerLeft;
+}
+
+void PhoneAgent::State::noteEvent(const QString &event)
+{
+    events.append(shortened(event, 300));
+    if (events.size() > kLongestLog)
+        events.removeFirst();
+}
+
+// The current card as the log names it: its id, else its place in the deck.
+QString PhoneAgent::State::cardName() const
+{
+    const QString id = here().deck->cardId(here().card);
+    return id.isEmpty() ? QStringLiteral("карточка %1").arg(here().card + 1) : u'#' + id;
 }
 
 void PhoneAgent::State::showNotice(Screen screen)

@@ -42,9 +42,6 @@ struct Task {
 int taskChild(const Deck &deck, int node);
 // The handler of an event on `owner` (a card, the template, an option).
 Task handlerOn(const DeckPtr &deck, int owner, std::string_view type);
-// A deck file's text as Open reads it; a file larger than a phone takes is
-// not read, only measured.
-std::optional<DeckText> readFromDisk(const QString &path);
 
 struct PhoneAgent::State {
     DeckReader reader;
@@ -52,6 +49,7 @@ struct PhoneAgent::State {
     std::optional<StepStopped::Why> stopped;  // of the last step
     qint64 work = 0;                           // spent by the last step
     QStringList log;
+    QStringList events;          // what the deck did, for the debugging view (at most kLongestLog)
     QStringList notes;           // what this step had to cut, for the screen and the log
     DeckText text;
     QString path;
@@ -74,6 +72,8 @@ struct PhoneAgent::State {
     void assign(const Assignments &assignments);
     void run(const Task &task);
     void go(const DeckPtr &from, int node, const QString &href);
+    bool showsDeck(const Address &address) const;
+    void showLocalRequest(const Address &address, const DeckPtr &from, int node);
     Request request(const Deck &deck, int node, const QString &url) const;
     DeckPtr deckAt(const Address &address, const QString &href, const DeckPtr &from);
     void prev(const Assignments &assignments);
@@ -90,6 +90,9 @@ struct PhoneAgent::State {
     void finishStep();
     bool replaceDeck(const DeckPtr &fresh);
     Task cardHandler(std::string_view type) const;
+    void noteEvent(const QString &event);
+    void noteGo(const Deck &deck, int node, const QString &url);
+    QString cardName() const;
 };
 
 } // namespace phone

@@ -118,6 +118,10 @@ private:
     {
         flush(false);
         m_align = alignOf(m_deck.attribute(node, "align"));
+        // A paragraph without a mode keeps the one before it.
+        const QString mode = setting(node, "mode");
+        if (!mode.isEmpty())
+            m_nowrap = mode == u"nowrap";
         walk(node, depth);
         flush(false);
         m_align = Align::Left;
@@ -127,6 +131,8 @@ private:
     {
         spend(Budget::kFocusableCost);
         f.line = int(m_screen.lines.size());
+        if (m_deck.accessKeys())
+            f.accessKey = setting(node, "accesskey");
         m_screen.focusables.append(f);
         m_view.focusNodes.push_back(node);
         return int(m_screen.focusables.size()) - 1;
@@ -316,6 +322,7 @@ private:
         if (keepEmpty || !m_line.items.isEmpty()) {
             spend(Budget::kLineCost);
             m_line.align = m_line.tableRow ? Align::Left : m_align;
+            m_line.nowrap = m_nowrap && !m_line.tableRow;
             m_screen.lines.append(m_line);
         }
         m_line = Line{};
@@ -372,6 +379,7 @@ private:
     int m_link = -1;
     int m_cell = -1;
     bool m_pre = false;
+    bool m_nowrap = false;
     bool m_space = false;
     bool m_linkDrawn = false;
     Budget m_budget{m_vars};
@@ -384,16 +392,6 @@ CardView drawCard(const Deck &deck, int card, Variables &variables, Picks &picks
     CardView view;
     CardDrawer(deck, variables, picks, view).draw(deck.cards()[std::size_t(card)]);
     return view;
-}
-
-QString defaultKeyLabel(const QString &type)
-{
-    static const QHash<QString, QString> kLabels{
-        {QStringLiteral("accept"), QStringLiteral("ОК")},       {QStringLiteral("prev"), QStringLiteral("Назад")},
-        {QStringLiteral("help"), QStringLiteral("Справка")},    {QStringLiteral("reset"), QStringLiteral("Сброс")},
-        {QStringLiteral("options"), QStringLiteral("Функции")}, {QStringLiteral("delete"), QStringLiteral("Удалить")},
-    };
-    return kLabels.value(type, type);
 }
 
 } // namespace phone

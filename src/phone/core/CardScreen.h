@@ -20,6 +20,9 @@ struct CardView {
 // What the card shows stops at kLargestScreen, and is cut there.
 CardView drawCard(const Deck &deck, int card, Variables &variables, Picks &picks);
 
+// The link or field whose accesskey is `key`, or -1.
+int accessKeyFocusable(const Screen &screen, QChar key);
+
 // The label a phone gives a key of that type when the do has none.
 QString defaultKeyLabel(const QString &type);
 

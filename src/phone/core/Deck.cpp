@@ -132,7 +132,14 @@ public:
         add(node);
     }
 
-    void doctype(const XmlDoctype &) override {}
+    // Keys to elements came with WML 1.2: a deck that declares an older DTD has none.
+    void doctype(const XmlDoctype &doctype) override
+    {
+        for (std::string_view older : {"WML 1.0", "WML 1.1"}) {
+            if (doctype.publicId.find(older) != std::string_view::npos)
+                m_deck.m_accessKeys = false;
+        }
+    }
 
     void finish(qsizetype end)
     {

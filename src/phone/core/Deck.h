@@ -48,6 +48,8 @@ public:
     // The cards in document order, as node indexes.
     const std::vector<int> &cards() const { return m_cards; }
     int templateNode() const { return m_template; }  // -1 without
+    // Whether its WML version has accesskey (from 1.2 on; a deck without a DTD is taken as 1.2).
+    bool accessKeys() const { return m_accessKeys; }
     // The position in cards() of the card with that id, or -1.
     int cardIndex(const QString &id) const;
     QString cardId(int position) const;
@@ -73,6 +75,7 @@ private:
     std::vector<int> m_cards;
     std::unordered_map<std::string_view, int> m_cardIds;
     int m_template = -1;
+    bool m_accessKeys = true;
     DeckProblem m_problem;
 };
 

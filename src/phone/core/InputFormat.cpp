@@ -1,3 +1,4 @@
+#include "phone/core/InputFormat.h"
 #include "phone/core/PhoneAgent.h"
 
 #include <optional>
@@ -61,7 +62,40 @@ bool fits(const Step &step, QChar c)
     }
 }
 
+// The step at `index`, or nothing past the mask's end.
+std::optional<Step> stepAt(const Mask &mask, qsizetype index)
+{
+    const auto fixed = qsizetype(mask.fixed.size());
+    if (index < fixed)
+        return mask.fixed[std::size_t(index)];
+    if (mask.tail && (mask.tailMost < 0 || index - fixed < mask.tailMost))
+        return mask.tail;
+    return {};
+}
+
 } // namespace
+
+FormatSlot formatSlot(const QString &format, qsizetype index)
+{
+    const std::optional<Mask> mask = parse(format);
+    if (!mask || format.isEmpty())
+        return {};
+    const std::optional<Step> step = stepAt(*mask, index);
+    if (!step)
+        return {FormatSlot::Kind::End, {}, {}};
+    if (step->literal)
+        return {FormatSlot::Kind::Literal, {}, step->code};
+    return {FormatSlot::Kind::Any, step->code, {}};
+}
+
+bool formatTakes(const QString &format, qsizetype index, QChar c)
+{
+    const std::optional<Mask> mask = parse(format);
+    if (!mask || format.isEmpty())
+        return true;
+    const std::optional<Step> step = stepAt(*mask, index);
+    return step && fits(*step, c);
+}
 
 bool formatAccepts(const QString &format, const QString &value)
 {

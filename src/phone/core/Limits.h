@@ -22,6 +22,8 @@ inline constexpr qsizetype kLargestScreen = 64 * 1024;
 inline constexpr qsizetype kLargestDeck = 2 * 1024 * 1024;
 // Cards the back key can return to.
 inline constexpr std::size_t kLongestHistory = 100;
+// The characters of a value the debugging view shows.
+inline constexpr qsizetype kLongestShownValue = 200;
 // Entries the phone's event log keeps.
 inline constexpr qsizetype kLongestLog = 100;
 

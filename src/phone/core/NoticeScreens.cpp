@@ -37,11 +37,16 @@ Screen problemScreen(const QString &message, int line, const QString &file)
 
 Screen noNetworkScreen(const Request &request)
 {
+    return requestScreen(request, QStringLiteral("Нет сети"), QStringLiteral("нет сети"));
+}
+
+Screen requestScreen(const Request &request, const QString &title, const QString &why)
+{
     Screen screen;
     screen.state = Screen::State::NoNetwork;
-    screen.title = QStringLiteral("Нет сети");
+    screen.title = title;
     screen.request = request;
-    screen.lines.append(lineOf(QStringLiteral("нет сети"), Bold));
+    screen.lines.append(lineOf(why, Bold));
     screen.lines.append(lineOf(QStringLiteral("Телефон отправил бы запрос:")));
     qsizetype room = kLargestScreen;
     // False once the screen is full.
@@ -61,6 +66,15 @@ Screen noNetworkScreen(const Request &request)
         if (!add(name + u'=' + value))
             break;
     }
+    return screen;
+}
+
+Screen wmlScriptScreen(const QString &file, const QString &call)
+{
+    Screen screen = problemScreen(QStringLiteral("WMLScript не поддерживается"), 0, file);
+    screen.title = QStringLiteral("WMLScript");
+    if (!call.isEmpty())
+        screen.lines.append(lineOf(QStringLiteral("Вызов: ") + cutText(call, kLongestValue)));
     return screen;
 }
 

@@ -1,6 +1,7 @@
 #include "phone/core/PhoneAgent.h"
 
 #include "phone/core/AgentState.h"
+#include "phone/core/DeckFile.h"
 #include "phone/core/NoticeScreens.h"
 
 #include <QSet>
@@ -83,6 +84,31 @@ qint64 PhoneAgent::lastWork() const { return d->work; }
 
 const QStringList &PhoneAgent::log() const { return d->log; }
 
+const QStringList &PhoneAgent::events() const { return d->events; }
+
+QStringList PhoneAgent::variableLines() const
+{
+    QStringList lines;
+    const QHash<QString, QString> &all = d->variables.all();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        lines << it.key() + QStringLiteral(" = ") + cutText(it.value(), kLongestShownValue);
+    lines.sort();
+    return lines;
+}
+
+QStringList PhoneAgent::historyLines() const
+{
+    QStringList lines;
+    for (auto place = d->history.rbegin(); place != d->history.rend(); ++place) {
+        const QString id = place->deck->cardId(place->card);
+        QString line = id.isEmpty() ? QStringLiteral("карточка %1").arg(place->card + 1) : u'#' + id;
+        if (place->deck != d->deck && !place->deck->path().isEmpty())
+            line += QStringLiteral("  (%1)").arg(place->deck->path());
+        lines << line;
+    }
+    return lines;
+}
+
 void PhoneAgent::start(const DeckText &text, const QString &path)
 {
     perform([&] {
@@ -151,6 +177,15 @@ void PhoneAgent::focusPrevious()
         Screen &screen = d->view.screen;
         if (!d->noticeShown && screen.focused > 0)
             --screen.focused;
+    });
+}
+
+void PhoneAgent::focus(int focusable)
+{
+    perform([&] {
+        Screen &screen = d->view.screen;
+        if (!d->noticeShown && focusable >= -1 && focusable < screen.focusables.size())
+            screen.focused = focusable;
     });
 }
 
@@ -261,6 +296,7 @@ void PhoneAgent::tick(int tenths)
         d->leaveCard();  // a named timer's variable now says 0
         d->view.screen.timerTenths = -1;
         d->eventTasks = 0;
+        d->noteEvent(QStringLiteral("ontimer: ") + d->cardName());
         d->run(d->cardHandler("ontimer"));
     });
 }

@@ -69,6 +69,9 @@ public:
 
     void focusNext();
     void focusPrevious();
+    // Puts the focus on that link or field, or on none with -1: the window
+    // keeps it on what the user can see.
+    void focus(int focusable);
     // Follows the focused link; for an input or a select the window opens
     // its editor and reports the result with setInput / choose.
     void select();
@@ -99,6 +102,14 @@ public:
     // What the phone had to cut or refuse, the oldest first (at most
     // kLongestLog entries); each also shows on the screen it happened on.
     const QStringList &log() const;
+
+    // For the debugging view: what the deck did (entries, timers, gos with
+    // their method, address and fields, prev, refresh, the loop guard), the
+    // oldest first, at most kLongestLog; the variables as "name = value"
+    // lines by name (long values cut); the history, the current card first.
+    const QStringList &events() const;
+    QStringList variableLines() const;
+    QStringList historyLines() const;
 
 private:
     template <typename Step>

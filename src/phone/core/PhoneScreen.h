@@ -38,6 +38,7 @@ struct Line {
     QList<Item> items;
     Align align = Align::Left;
     bool tableRow = false;
+    bool nowrap = false;  // mode="nowrap": one line, scrolled sideways when its focus needs it
     int columns = 0;     // tableRow: the table's column count
 };
 
@@ -47,6 +48,7 @@ struct Focusable {
     Kind kind = Kind::Link;
     int line = 0;        // where it is drawn
     QString title;       // Input and Select: the title the editor shows, may be empty
+    QString accessKey;   // the keypad key that acts on it, empty without (or in a WML 1.1 deck)
     // Input
     QString name;        // the variable it fills
     QString value;

@@ -173,8 +173,10 @@ QString body(const phone::Screen &screen, const ImageName &imageName)
             continue;
         }
         const QString items = writer.line(line);
-        html += QStringLiteral("<div align=\"%1\">%2</div>")
-                    .arg(alignName(line.align), items.isEmpty() ? QStringLiteral("&nbsp;") : items);
+        html += QStringLiteral("<div align=\"%1\"%2>%3</div>")
+                    .arg(alignName(line.align),
+                         line.nowrap ? QStringLiteral(" style=\"white-space: nowrap\"") : QString(),
+                         items.isEmpty() ? QStringLiteral("&nbsp;") : items);
     }
     if (inTable)
         html += QStringLiteral("</table>");

@@ -22,6 +22,7 @@ public:
     void insert(const QString &name, QString value, bool cut = false);
     void clear();
     bool isEmpty() const { return m_values.isEmpty(); }
+    const QHash<QString, QString> &all() const { return m_values; }
     // Names and values together, in characters.
     qsizetype size() const { return m_size; }
     // The variables cut since the last call, each with the length it kept.
