@@ -81,6 +81,16 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     QObject::connect(m_workbench.editor, &Edit::textChanged, m_phone, &PhoneCommands::documentChanged);
 }
 
+void Composition::openHandedOver(const QString &path)
+{
+    MainWindow &window = *m_window;
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+    m_documents->openNamed(path);
+}
+
 Composition::~Composition()
 {
     saveSettings();

@@ -37,6 +37,9 @@ public:
     Composition &operator=(const Composition &) = delete;
 
     MainWindow &window() const { return *m_window; }
+    // A file a later launch handed over: the window comes to the front and
+    // opens it as Open does, asking about unsaved changes first.
+    void openHandedOver(const QString &path);
     const Forms &forms() const { return m_forms; }
     const Workbench &workbench() const { return m_workbench; }
 

@@ -34,6 +34,9 @@ private:
     void replaceOne();
     void replaceEverything();
     static EditSearch::Query query(const SearchDialog *dialog);
+    // Shows the window where it does not cover the line of the caret (the found text).
+    void present(SearchDialog *dialog);
+    QRect caretLine() const;
 
     Workbench m_wb;
     SearchDialog *m_find = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/ToolCommands.h"
 
 #include "document/core/DocumentState.h"
+#include "editor/Edit.h"
 #include "platform/DesktopOpener.h"
 #include "tools/AboutDialog.h"
 #include "tools/FileInfoDialog.h"
@@ -28,9 +29,12 @@ ToolCommands::ToolCommands(const Workbench &workbench, const DocumentState &docu
 // Figures taken now: the dialog is modal, so they cannot change while it is open.
 void ToolCommands::showFileInfo()
 {
-    const FileFigures figures = FileFigures::of(
-        {m_document.hasFile() ? m_document.currentFile() : QString(), m_document.writtenLength(), m_document.text()},
-        QLocale::system().decimalPoint());
+    const Edit *edit = m_wb.editor;
+    // Emptied as a whole, nothing since: no edit to undo or redo.
+    const bool emptied = m_document.text().isEmpty() && !edit->isUndoAvailable() && !edit->isRedoAvailable();
+    const FileFigures figures = FileFigures::of({m_document.hasFile() ? m_document.currentFile() : QString(),
+                                                 m_document.writtenLength(), m_document.text(), emptied},
+                                                QLocale::system().decimalPoint());
     m_dialogs.fileInfo->setFigures(figures);
     m_dialogs.fileInfo->exec();
 }
@@ -47,7 +51,7 @@ void ToolCommands::openWmlHelp()
 
 void ToolCommands::openHomePage()
 {
-    DesktopOpener::open(QUrl(QString::fromLatin1(ProductLinks::homePage)));
+    DesktopOpener::open(ProductLinks::homePage());
 }
 
 void ToolCommands::showAbout()
