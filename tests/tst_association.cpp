@@ -118,19 +118,19 @@ private slots:
         writeWithFolder(page, "<wml>from the command line</wml>");
         {
             Composition program(page, m_settings);
-            QVERIFY(program.workbench().action("wml3")->isChecked());
+            QVERIFY(program.window().action("wml3")->isChecked());
             QVERIFY(!QFile::exists(DesktopAssociation::desktopFilePath()));
             program.window().show();
-            QCOMPARE(program.workbench().editor->wholeUtf8(), QByteArray("<wml>from the command line</wml>"));
-            program.workbench().action("wml3")->setChecked(false);
+            QCOMPARE(program.window().editor()->wholeUtf8(), QByteArray("<wml>from the command line</wml>"));
+            program.window().action("wml3")->setChecked(false);
         }
         QCOMPARE(readFile(m_settings), QByteArray(handMade).replace("0x10", "0"));
         {
             Composition program(page, m_settings);
-            QVERIFY(!program.workbench().action("wml3")->isChecked());
+            QVERIFY(!program.window().action("wml3")->isChecked());
             // The file named opens all the same: the option decides only the desktop's default.
             program.window().show();
-            QCOMPARE(program.workbench().editor->wholeUtf8(), QByteArray("<wml>from the command line</wml>"));
+            QCOMPARE(program.window().editor()->wholeUtf8(), QByteArray("<wml>from the command line</wml>"));
         }
         QFile::remove(m_settings);
         { Composition program({}, m_settings); }

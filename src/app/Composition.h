@@ -2,7 +2,6 @@
 
 #include "markup/InsertCommands.h"
 #include "tools/ToolCommands.h"
-#include "window/Workbench.h"
 
 class BracketCheckDialog;
 class CheckCommands;
@@ -41,7 +40,6 @@ public:
     // opens it as Open does, asking about unsaved changes first.
     void openHandedOver(const QString &path);
     const Forms &forms() const { return m_forms; }
-    const Workbench &workbench() const { return m_workbench; }
 
     DocumentCommands &documents() const { return *m_documents; }
     EditCommands &editing() const { return *m_editing; }
@@ -60,7 +58,6 @@ private:
     QString m_settingsPath;
     std::unique_ptr<MainWindow> m_window;
     Forms m_forms;
-    Workbench m_workbench;
     // Owned by the window, as its children.
     DocumentCommands *m_documents = nullptr;
     EditCommands *m_editing = nullptr;

@@ -46,7 +46,7 @@ void DocumentCommands::openCommandLineFile()
 
 bool DocumentCommands::mayClose()
 {
-    return askToSave(m_wb.editor->isDocumentModified());
+    return askToSave(m_editor->isDocumentModified());
 }
 
 void DocumentCommands::dragEnter(QDragEnterEvent *event)
@@ -69,7 +69,7 @@ void DocumentCommands::openDropped(const QString &path)
 {
     // Only ".wml", exactly; anything else is refused before it is read.
     if (!path.endsWith(QLatin1String(".wml"))) {
-        Messages::warning(m_wb.window, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
+        Messages::warning(m_mainWindow, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
         return;
     }
     openNamed(path);
@@ -77,9 +77,9 @@ void DocumentCommands::openDropped(const QString &path)
 
 bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_wb.window)
+    if (watched == m_mainWindow)
         return windowEvent(event);
-    if (watched == m_wb.editor || watched == m_wb.editor->viewport()) {
+    if (watched == m_editor || watched == m_editor->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {

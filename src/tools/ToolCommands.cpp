@@ -13,14 +13,15 @@
 #include <QDir>
 #include <QLocale>
 
-ToolCommands::ToolCommands(const Workbench &workbench, const DocumentState &document, const ToolDialogs &dialogs)
-    : QObject(workbench.window), m_wb(workbench), m_document(document), m_dialogs(dialogs)
+ToolCommands::ToolCommands(QObject *parent, const Edit &editor, CommandActions &actions, const DocumentState &document,
+                           const ToolDialogs &dialogs)
+    : QObject(parent), m_editor(editor), m_document(document), m_dialogs(dialogs)
 {
-    workbench.bind(CommandId::FileInfo, this, &ToolCommands::showFileInfo);
-    workbench.bind(CommandId::Preview, this, &ToolCommands::showPreview);
-    workbench.bind(CommandId::WmlHelp, this, &ToolCommands::openWmlHelp);
-    workbench.bind(CommandId::HomePage, this, &ToolCommands::openHomePage);
-    workbench.bind(CommandId::About, this, &ToolCommands::showAbout);
+    actions.bind(CommandId::FileInfo, this, &ToolCommands::showFileInfo);
+    actions.bind(CommandId::Preview, this, &ToolCommands::showPreview);
+    actions.bind(CommandId::WmlHelp, this, &ToolCommands::openWmlHelp);
+    actions.bind(CommandId::HomePage, this, &ToolCommands::openHomePage);
+    actions.bind(CommandId::About, this, &ToolCommands::showAbout);
     m_dialogs.preview->setDocumentSource([this] {
         return PreviewDialog::Document{m_document.text(), m_document.encoding()};
     });
@@ -29,9 +30,9 @@ ToolCommands::ToolCommands(const Workbench &workbench, const DocumentState &docu
 // Figures taken now: the dialog is modal, so they cannot change while it is open.
 void ToolCommands::showFileInfo()
 {
-    const Edit *edit = m_wb.editor;
     // Emptied as a whole, nothing since: no edit to undo or redo.
-    const bool emptied = m_document.text().isEmpty() && !edit->isUndoAvailable() && !edit->isRedoAvailable();
+    const bool emptied =
+        m_document.text().isEmpty() && !m_editor.isUndoAvailable() && !m_editor.isRedoAvailable();
     const FileFigures figures = FileFigures::of({m_document.hasFile() ? m_document.currentFile() : QString(),
                                                  m_document.writtenLength(), m_document.text(), emptied},
                                                 QLocale::system().decimalPoint());

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QObject>
 
 class AboutDialog;
 class DocumentState;
+class Edit;
 class FileInfoDialog;
 class PreviewDialog;
 
@@ -22,7 +23,9 @@ class ToolCommands : public QObject
     Q_OBJECT
 
 public:
-    ToolCommands(const Workbench &workbench, const DocumentState &document, const ToolDialogs &dialogs);
+    // `editor` tells whether an empty document was emptied as a whole (no lines) or by editing (one).
+    ToolCommands(QObject *parent, const Edit &editor, CommandActions &actions, const DocumentState &document,
+                 const ToolDialogs &dialogs);
 
     void showFileInfo();
     void showPreview();
@@ -31,7 +34,7 @@ public:
     void showAbout();
 
 private:
-    Workbench m_wb;
+    const Edit &m_editor;
     const DocumentState &m_document;
     ToolDialogs m_dialogs;
 };
