@@ -4,7 +4,6 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
-    qt6-webengine-dev qt6-declarative-dev
     libgl-dev libx11-dev libxkbfile-dev
     fonts-liberation2 fonts-dejavu-core breeze-icon-theme
     libbenchmark-dev libwbxml2-dev

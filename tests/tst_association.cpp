@@ -128,8 +128,9 @@ private slots:
         {
             Composition program(page, m_settings);
             QVERIFY(!program.window().action("wml3")->isChecked());
+            // The file named opens all the same: the option decides only the desktop's default.
             program.window().show();
-            QVERIFY(program.window().editor()->wholeUtf8() != "<wml>from the command line</wml>");
+            QCOMPARE(program.window().editor()->wholeUtf8(), QByteArray("<wml>from the command line</wml>"));
         }
         QFile::remove(m_settings);
         { Composition program({}, m_settings); }

@@ -158,19 +158,27 @@ private slots:
     }
 
     // A real launcher (GLib's, as file managers use it) reads the desktop file
-    // back: the program at an awkward path starts and gets the document's path.
-    // GLib checks that the program exists before it expands "%%", so "%" is
-    // covered by the table above only.
+    // back: the program at an awkward path starts and gets the document's
+    // path. GLib looks the program up before it turns "%%" into "%", so a
+    // path with "%" goes through env.
+    void desktopFileStartsProgramAtAnyPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("quotes, dollar, backslash, Cyrillic") << QStringLiteral("a b\"c$d\\e`f 'g' дом");
+        QTest::newRow("percent") << QStringLiteral("100%f");
+        QTest::newRow("percent and space") << QStringLiteral("100% %u \"x\"");
+    }
     void desktopFileStartsProgramAtAnyPath()
     {
+        QFETCH(QString, folder);
         if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
             QSKIP("gio (libglib2.0-bin) is not installed");
         QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("a b\"c$d\\e`f 'g' дом"));
-        const QString program = folder + QStringLiteral("/tavrena");
+        const QString program = dir.filePath(folder) + QStringLiteral("/tavrena");
         const QString output = dir.filePath(QStringLiteral("arguments.txt"));
         writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"" + output.toUtf8() + "\"\n");
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+        QVERIFY(DesktopEntry::canStart(program));
         const QString entry = dir.filePath(QStringLiteral("tavrena.desktop"));
         writeFile(entry, DesktopEntry::text(program).toUtf8());
 
@@ -179,6 +187,15 @@ private slots:
         QCOMPARE(QProcess::execute(QStringLiteral("gio"), {QStringLiteral("launch"), entry, document}), 0);
         QTRY_VERIFY(QFile::exists(output));
         QTRY_COMPARE(QString::fromUtf8(readFile(output)), program + u'\n' + document + u'\n');
+    }
+
+    // env would take a word with "=" for a variable: such a path with "%" is refused.
+    void percentAndEqualsCannotBeStarted()
+    {
+        QVERIFY(!DesktopEntry::canStart(QStringLiteral("/opt/a=b%/tavrena")));
+        QVERIFY(DesktopEntry::canStart(QStringLiteral("/opt/a=b/tavrena")));
+        QCOMPARE(DesktopEntry::execCommand(QStringLiteral("/opt/a=b/tavrena")), QStringLiteral("/opt/a=b/tavrena"));
+        QCOMPARE(DesktopEntry::execCommand(QStringLiteral("/opt/100%/tavrena")), QStringLiteral("env /opt/100%%/tavrena"));
     }
 
     void mimeAppsDefaults_data()

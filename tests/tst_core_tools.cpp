@@ -119,29 +119,121 @@ private slots:
                  QByteArray("<STYLE>\r\nBODY {\r\nFONT-SIZE: 8pt;\r\nFONT-FAMILY: Arial}\r\n</STYLE>\r\n") + body);
     }
 
-    // An installed program's folder is read-only: the page goes to the cache folder.
-    // (A folder under a plain file stands for it, since root may write anywhere.)
-    void previewFallsBackToTheCacheFolder()
+    // The page goes beside a portable copy, never into a system program
+    // folder (even for root, who may write there) or a folder the program
+    // cannot write: then into the user's cache folder.
+    // (A folder under a plain file stands for an unwritable one, since root may write anywhere.)
+    void previewFolders_data()
     {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("system bin") << QStringLiteral("/usr/bin") << false;
+        QTest::newRow("system bin through a dot") << QStringLiteral("/usr/./bin") << false;
+        QTest::newRow("local bin") << QStringLiteral("/usr/local/bin") << false;
+        QTest::newRow("unwritable") << QStringLiteral("file/bin") << false;
+        QTest::newRow("portable copy") << QStringLiteral("copy") << true;
+    }
+    void previewFolders()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(bool, portable);
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("file")), "x");
-        const QString programFolder = dir.filePath(QStringLiteral("file/bin"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("copy")));
+        if (QDir::isRelativePath(programFolder))
+            programFolder = dir.filePath(programFolder);
         const QString cache = dir.filePath(QStringLiteral("cache"));
         const QStringList folders = PreviewFile::folders(programFolder, cache);
-        QCOMPARE(folders, QStringList({programFolder, cache + QStringLiteral("/tavrena")}));
+        const QString cached = cache + QStringLiteral("/tavrena");
+        QCOMPARE(folders, portable ? QStringList({programFolder, cached}) : QStringList({cached}));
 
         const PreviewFile::Written written = PreviewFile::write(folders, "<p/>", TextEncoding::Utf8);
         QVERIFY2(written.ok, qPrintable(written.error));
-        QCOMPARE(written.path, cache + QStringLiteral("/tavrena/view.html"));
+        QCOMPARE(written.path, (portable ? programFolder : cached) + QStringLiteral("/view.html"));
         QVERIFY(readFile(written.path).endsWith("</STYLE>\r\n<p/>"));
+    }
 
-        // Nowhere to write: the reason, and the old page as it was.
+    // Nowhere to write: the reason, and the old page as it was.
+    void previewPageNowhereToWrite()
+    {
+        QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("cache2")), "old");
         const PreviewFile::Written failed = PreviewFile::write(
-            PreviewFile::folders(programFolder, dir.filePath(QStringLiteral("cache2"))), "<p/>", TextEncoding::Utf8);
+            PreviewFile::folders(QStringLiteral("/usr/bin"), dir.filePath(QStringLiteral("cache2"))), "<p/>",
+            TextEncoding::Utf8);
         QVERIFY(!failed.ok);
         QVERIFY(!failed.error.isEmpty());
         QCOMPARE(readFile(dir.filePath(QStringLiteral("cache2"))), QByteArray("old"));
+    }
+
+    // What the rich-text view is given: the page's characters, and the part
+    // after the style block in a body, where the view applies body rules.
+    void previewForRichText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("html");
+        const QString style = QString::fromLatin1(PreviewFile::styleBlock()).chopped(2);
+        QTest::newRow("ANSI") << (PreviewFile::styleBlock() + cp1251(QStringLiteral("<p>Ёж</p>"))) << TextEncoding::Ansi
+                              << style + QStringLiteral("<body>\r\n<p>Ёж</p></body>");
+        QTest::newRow("UTF-8") << (PreviewFile::styleBlock() + QStringLiteral("<p>Ёж</p>").toUtf8())
+                               << TextEncoding::Utf8 << style + QStringLiteral("<body>\r\n<p>Ёж</p></body>");
+        QTest::newRow("no style block") << QByteArray("<p>a</p><style>p{}</style>") << TextEncoding::Utf8
+                                        << QStringLiteral("<body><p>a</p><style>p{}</style></body>");
+    }
+    void previewForRichText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, html);
+        QCOMPARE(PreviewFile::forRichText(PreviewFile::decode(bytes, encoding)), html);
+    }
+
+    void previewResources_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("beside the page") << QStringLiteral("pic.png") << true;
+        QTest::newRow("file URL beside the page") << QStringLiteral("file://PAGE/pic.png") << true;
+        QTest::newRow("parent folder") << QStringLiteral("../outside.png") << false;
+        QTest::newRow("absolute elsewhere") << QStringLiteral("file://OUT/outside.png") << false;
+        QTest::newRow("link leading out") << QStringLiteral("link.png") << false;
+        QTest::newRow("network") << QStringLiteral("http://127.0.0.1/pic.png") << false;
+        QTest::newRow("data") << QStringLiteral("data:image/png;base64,AAAA") << false;
+        QTest::newRow("remote file host") << QStringLiteral("file://host/pic.png") << false;
+        QTest::newRow("missing") << QStringLiteral("none.png") << false;
+    }
+    void previewResources()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, allowed);
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("page"));
+        QVERIFY(QDir().mkpath(page));
+        writeFile(page + QStringLiteral("/pic.png"), "p");
+        writeFile(dir.filePath(QStringLiteral("outside.png")), "o");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside.png")), page + QStringLiteral("/link.png")));
+        name.replace(QStringLiteral("PAGE"), page).replace(QStringLiteral("OUT"), dir.path());
+        const QString file = PreviewFile::resourceFile(page, QUrl(name));
+        QCOMPARE(file.isEmpty(), !allowed);
+    }
+
+    void previewInsideLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("card") << QStringLiteral("#card2") << true;
+        QTest::newRow("other file") << QStringLiteral("other.wml") << false;
+        QTest::newRow("other file's card") << QStringLiteral("other.wml#c") << false;
+        QTest::newRow("network") << QStringLiteral("http://example.org/#c") << false;
+        QTest::newRow("query") << QStringLiteral("?a=1#c") << false;
+        QTest::newRow("mail") << QStringLiteral("mailto:a@b") << false;
+    }
+    void previewInsideLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, inside);
+        QCOMPARE(PreviewFile::isInsidePage(QUrl(link)), inside);
     }
 
     void previewPageReplacedWhole()
@@ -157,6 +249,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<qint64>("stored");
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("emptied");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("size");
@@ -164,26 +257,28 @@ private slots:
         QTest::addColumn<qint64>("characters");
         QTest::addColumn<qint64>("tags");
         const QString unnamed = QStringLiteral("Noname.wml");
-        QTest::newRow("cleared") << QString() << qint64(0) << QByteArray() << unnamed << QString()
+        QTest::newRow("cleared") << QString() << qint64(0) << QByteArray() << true << unnamed << QString()
                                  << QStringLiteral("0 байт") << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("one empty line") << QString() << qint64(0) << QByteArray() << false << unnamed << QString()
+                                        << QStringLiteral("0 байт") << qint64(1) << qint64(0) << qint64(0);
         QTest::newRow("paragraph on two lines")
-            << QStringLiteral("/home/u/site/a.wml") << qint64(9) << QByteArray("<p>\r\n</p>") << QStringLiteral("a.wml")
+            << QStringLiteral("/home/u/site/a.wml") << qint64(9) << QByteArray("<p>\r\n</p>") << false << QStringLiteral("a.wml")
             << QStringLiteral("/home/u/site") << QStringLiteral("9 байт") << qint64(2) << qint64(9) << qint64(2);
-        QTest::newRow("at the root") << QStringLiteral("/a.wml") << qint64(1) << QByteArray("a")
+        QTest::newRow("at the root") << QStringLiteral("/a.wml") << qint64(1) << QByteArray("a") << false
                                      << QStringLiteral("a.wml") << QStringLiteral("/") << QStringLiteral("1 байт")
                                      << qint64(1) << qint64(1) << qint64(0);
-        QTest::newRow("1023") << QString() << qint64(1023) << QByteArray(1023, 'a') << unnamed << QString()
+        QTest::newRow("1023") << QString() << qint64(1023) << QByteArray(1023, 'a') << false << unnamed << QString()
                               << QStringLiteral("1023 байт") << qint64(1) << qint64(1023) << qint64(0);
-        QTest::newRow("1024") << QString() << qint64(1024) << QByteArray(1024, 'a') << unnamed << QString()
+        QTest::newRow("1024") << QString() << qint64(1024) << QByteArray(1024, 'a') << false << unnamed << QString()
                               << QStringLiteral("1 кб") << qint64(1) << qint64(1024) << qint64(0);
-        QTest::newRow("1536") << QString() << qint64(1536) << QByteArray(1536, 'a') << unnamed << QString()
+        QTest::newRow("1536") << QString() << qint64(1536) << QByteArray(1536, 'a') << false << unnamed << QString()
                               << QStringLiteral("1,5 кб") << qint64(1) << qint64(1536) << qint64(0);
         // Six letters of two UTF-8 bytes each; every form of line break counts two.
         QTest::newRow("Cyrillic, mixed breaks")
-            << QString() << qint64(12) << QStringLiteral("аб\nвг\rде\r\n").toUtf8() << unnamed << QString()
+            << QString() << qint64(12) << QStringLiteral("аб\nвг\rде\r\n").toUtf8() << false << unnamed << QString()
             << QStringLiteral("12 байт") << qint64(4) << qint64(12) << qint64(0);
         QTest::newRow("greater-than between words")
-            << QString() << qint64(5) << QByteArray("a > b") << unnamed << QString() << QStringLiteral("5 байт")
+            << QString() << qint64(5) << QByteArray("a > b") << false << unnamed << QString() << QStringLiteral("5 байт")
             << qint64(1) << qint64(5) << qint64(0);
     }
     void fileFigures()
@@ -191,7 +286,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(qint64, stored);
         QFETCH(QByteArray, text);
-        const FileFigures figures = FileFigures::of({file, stored, text}, QStringLiteral(","));
+        QFETCH(bool, emptied);
+        const FileFigures figures = FileFigures::of({file, stored, text, emptied}, QStringLiteral(","));
         QTEST(figures.name, "name");
         QTEST(figures.folder, "folder");
         QTEST(figures.size, "size");

@@ -587,6 +587,8 @@ private slots:
         QVERIFY(!(permissions & QFile::ReadOther));
     }
 
+    // A file named on the command line opens whatever the association
+    // option says: the option decides only the desktop's default program.
     void commandLine_data()
     {
         QTest::addColumn<bool>("association");
@@ -594,6 +596,7 @@ private slots:
         QTest::newRow("option off") << false << true;
         QTest::newRow("existing file") << true << true;
         QTest::newRow("file not there yet") << true << false;
+        QTest::newRow("file not there yet, option off") << false << false;
     }
     void commandLine()
     {
@@ -606,12 +609,6 @@ private slots:
         Window w(file);
         w.main.action(QStringLiteral("wml3"))->setChecked(association);
         w.main.show();
-        if (!association) {
-            QCOMPARE(w.edit()->text(), Skeletons::startupDocument());
-            QCOMPARE(w.panel(4), QStringLiteral("Noname.wml"));
-            QCOMPARE(w.panel(2), QStringLiteral("ANSI"));
-            return;
-        }
         QCOMPARE(w.documents()->state().currentFile(), file);
         QCOMPARE(w.panel(4), QStringLiteral("argument.wml"));
         QVERIFY(w.documents()->state().folderMarker().isEmpty());

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QListView>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLayout>
@@ -76,6 +77,7 @@ private slots:
     void viewSwitchesInEveryOrder_data();
     void viewSwitchesInEveryOrder();
     void fontAppliesOnlyWhenConfirmed();
+    void fontDialogStartsOnTheRegularFontAndOkKeepsIt();
 };
 
 void TstEditing::offeredCommandsFollowTheEditor()
@@ -336,6 +338,39 @@ void TstEditing::fontAppliesOnlyWhenConfirmed()
     choose(QDialogButtonBox::Ok);
     QCOMPARE(edit->font().pointSize(), 20);
     QCOMPARE(styleSize(), 20);
+}
+
+// The dialog opens on the editor's family in its regular style (not the
+// first style listed, "Bold Italic"), and OK without a change keeps the
+// editor's font, and with it the printout's, exactly as it was.
+void TstEditing::fontDialogStartsOnTheRegularFontAndOkKeepsIt()
+{
+    DocumentWindow w;
+    Edit *edit = w.edit();
+    const QFont before = edit->textFont();
+    QString style;
+    QStringList styles;
+    onNextModal([&](QWidget *window) {
+        if (auto *dialog = qobject_cast<QFontDialog *>(window)) {
+            const QList<QListView *> lists = dialog->findChildren<QListView *>();
+            // Family, style and size lists, in that order.
+            if (lists.size() >= 2) {
+                const QModelIndex current = lists.at(1)->currentIndex();
+                style = current.data().toString();
+                for (int row = 0; row < lists.at(1)->model()->rowCount(); ++row)
+                    styles << lists.at(1)->model()->index(row, 0).data().toString();
+            }
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }
+        window->close();
+    });
+    w.run("N91");
+    QVERIFY2(styles.contains(QStringLiteral("Bold Italic")), qPrintable(styles.join(u',')));
+    QCOMPARE(style, QFontInfo(before).styleName());
+    QCOMPARE(edit->textFont(), before);
+    QVERIFY(!edit->textFont().bold());
+    QVERIFY(!edit->textFont().italic());
+    QCOMPARE(edit->textFont().pointSizeF(), before.pointSizeF());
 }
 
 QTEST_MAIN(TstEditing)

@@ -5,6 +5,8 @@
 #include "editor/Edit.h"
 #include "find/FindCommands.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -69,6 +71,7 @@ private slots:
     void goToLine_data();
     void goToLine();
     void goToLineCancelledOrFromThePopup();
+    void windowsDoNotCoverTheFoundText();
 };
 
 void TstFindReplace::findNextWalksThroughEveryOccurrence_data()
@@ -359,6 +362,53 @@ void TstFindReplace::goToLineCancelledOrFromThePopup()
     w.run("N100");
     QCOMPARE(edit->caretLine(), 8);
     QCOMPARE(edit->caretColumn(), 3);
+}
+
+// The find and replace windows never cover the text they have just found:
+// opened over it (centred on the main window) or finding it later, they
+// move below it or, near the screen's bottom, above it.
+void TstFindReplace::windowsDoNotCoverTheFoundText()
+{
+    DocumentWindow w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    Edit *edit = w.edit();
+    const auto foundRect = [edit] {
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(edit);
+        const QRect first = text->textInterface()->characterRect(edit->selectionStartIndex());
+        const QRect last = text->textInterface()->characterRect(edit->selectionEndIndex() - 1);
+        return first.united(last);
+    };
+    const int visibleLines = edit->viewport()->height() / std::max(1, edit->textHeight(0));
+    for (const char *command : {"N30", "N31"}) {
+        for (int line : {0, visibleLines / 2 - 1, visibleLines / 2, visibleLines / 2 + 1, visibleLines - 2}) {
+            QString text;
+            for (int i = 0; i < visibleLines; ++i)
+                text += (i == line ? QStringLiteral("<p>needle</p>") : QStringLiteral("<p>line</p>")) + QStringLiteral("\r\n");
+            edit->setWholeText(text);
+            edit->setCaretIndex(0);
+            w.run(command);
+            SearchDialog *dialog = QLatin1String(command) == QLatin1String("N30") ? w.program.finding().findDialog()
+                                                                                  : w.program.finding().replaceDialog();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            child<QLineEdit>(dialog, "searchText")->setText(QStringLiteral("needle"));
+            press(dialog, "findNext");
+            QCOMPARE(edit->selectedText(), QStringLiteral("needle"));
+            const QRect found = foundRect();
+            QVERIFY(found.isValid());
+            QVERIFY2(!dialog->frameGeometry().intersects(found),
+                     qPrintable(QStringLiteral("%1, line %2: window %3,%4 %5x%6 over the text at %7,%8")
+                                    .arg(QLatin1String(command)).arg(line)
+                                    .arg(dialog->frameGeometry().x()).arg(dialog->frameGeometry().y())
+                                    .arg(dialog->frameGeometry().width()).arg(dialog->frameGeometry().height())
+                                    .arg(found.x()).arg(found.y())));
+            // Opened anew over the found text, it moves off it at once.
+            dialog->close();
+            w.run(command);
+            QVERIFY(!dialog->frameGeometry().intersects(found));
+            dialog->close();
+        }
+    }
 }
 
 QTEST_MAIN(TstFindReplace)

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -175,6 +176,37 @@ private slots:
         QVERIFY(!QFile::exists(pdf()));
         QVERIFY(!QFile::exists(m_dir.filePath("other.pdf")));
         QCOMPARE(m_window->program.printing().printer().outputFileName(), pdf());
+    }
+
+    // Qt's dialog writes a newly chosen printer (or file) and page set-up into
+    // the printer while it is open; cancelled, the printer is as it was.
+    void cancelledDialogPutsThePrinterBack()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(pdf());
+        printer.setPageOrientation(QPageLayout::Portrait);
+        const QPageLayout layout = printer.pageLayout();
+        bool shown = false;
+        onNextModal([&](QWidget *window) {
+            auto *dialog = qobject_cast<QPrintDialog *>(window);
+            shown = dialog && dialog->windowTitle() == QStringLiteral("Печать");
+            if (dialog) {
+                QPrinter *open = dialog->printer();
+                open->setOutputFileName(m_dir.filePath("other.pdf"));
+                open->setPageOrientation(QPageLayout::Landscape);
+                open->setCopyCount(3);
+                open->setDuplex(QPrinter::DuplexLongSide);
+            }
+            window->close();
+        });
+        QVERIFY(!runPrintDialog(printer, &m_window->main));
+        QVERIFY(shown);
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.outputFileName(), pdf());
+        QVERIFY(printer.pageLayout().isEquivalentTo(layout));
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(printer.copyCount(), 1);
+        QCOMPARE(printer.duplex(), QPrinter::DuplexNone);
     }
 
     // The toolbar button runs the same command.

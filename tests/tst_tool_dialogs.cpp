@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTest>
+#include <QUrlQuery>
 #include <QTimer>
 
 using namespace TestSupport;
@@ -246,11 +248,11 @@ private slots:
             QLabel *link = label(&dialog, row.name);
             QVERIFY(link->text().contains(QString::fromUtf8(row.caption)));
             QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
-            expected << QUrl(QString::fromUtf8(row.address));
+            expected << ProductLinks::address(row.target);
             QCOMPARE(opened, expected);
             QVERIFY(dialog.isVisible());
         }
-        QCOMPARE(expected.at(1), QUrl(QString::fromUtf8(ProductLinks::homePage)));
+        QCOMPARE(expected.at(1), ProductLinks::homePage());
         button(&dialog, "bsSkinButton1")->click();
         QVERIFY(!dialog.isVisible());
         DesktopOpener::replace(previous);
@@ -315,6 +317,10 @@ private slots:
              }, {QStringLiteral("new.wml"), folder, QStringLiteral("223 байт"), "10", "223", "6"}},
             {"Очистить все", [&] { w.run("N22"); },
              {QStringLiteral("new.wml"), folder, QStringLiteral("0 байт"), "0", "0", "0"}},
+            {"one empty line, typed and deleted", [&] {
+                 type(w.edit(), QStringLiteral("x"));
+                 QTest::keyClick(w.edit(), Qt::Key_Backspace);
+             }, {QStringLiteral("new.wml"), folder, QStringLiteral("0 байт"), "1", "0", "0"}},
             {"1023 characters", setText(QString(1023, u'a')),
              {QStringLiteral("new.wml"), folder, QStringLiteral("1023 байт"), "1", "1023", "0"}},
             {"1024 characters", setText(QString(1024, u'a')),
@@ -353,7 +359,7 @@ private slots:
         w.run("N94");
         QFile::remove(m_files.path(QStringLiteral("HelpWML.chm")));
         QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(m_files.path(QStringLiteral("HelpWML.chm"))),
-                                      QUrl(QString::fromUtf8(ProductLinks::homePage))}));
+                                      ProductLinks::homePage()}));
 
         for (int showing = 0; showing < 2; ++showing) {
             opened.clear();
@@ -374,11 +380,58 @@ private slots:
             QVERIFY(stayedOpen);
             QList<QUrl> expected;
             for (const ProductLinks::Link &row : ProductLinks::aboutLinks)
-                expected << QUrl(QString::fromUtf8(row.address));
+                expected << ProductLinks::address(row.target);
             QCOMPARE(opened, expected);
             QVERIFY(!QApplication::activeModalWidget());
         }
         DesktopOpener::replace(previous);
+    }
+
+    // No link leads to another organisation's page: the mail keeps its
+    // subject, the site and the forum are the installed README, and the
+    // donation its section on supporting the project, which the README has.
+    void aboutLinksLeadToOurOwnPages()
+    {
+        const QUrl mail = ProductLinks::address(ProductLinks::Target::Mail);
+        QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Tavrena 0.6 Pro"));
+        const QUrl readme = ProductLinks::address(ProductLinks::Target::Readme);
+        QVERIFY(readme.isLocalFile());
+        QVERIFY(readme.toLocalFile().endsWith(QLatin1String("/doc/tavrena/README.md")));
+        QCOMPARE(ProductLinks::homePage(), readme);
+        const QUrl support = ProductLinks::address(ProductLinks::Target::Support);
+        QCOMPARE(support.adjusted(QUrl::RemoveFragment), readme);
+        const QByteArray ourReadme = readFile(QStringLiteral(TAVRENA_SOURCE_DIR "/README.md"));
+        const QString heading = support.fragment().replace(u'-', u' ');
+        QVERIFY2(QString::fromUtf8(ourReadme).contains(QStringLiteral("\n## ") + heading, Qt::CaseInsensitive),
+                 qPrintable(heading));
+        QSet<QUrl> targets;
+        for (const ProductLinks::Link &row : ProductLinks::aboutLinks)
+            targets << ProductLinks::address(row.target);
+        QCOMPARE(targets, (QSet<QUrl>{mail, readme, support}));
+    }
+
+    // Enter closes the box ("Закрыть" is its default button), and the
+    // licence is told where the program is named.
+    void aboutClosesWithEnterAndTellsTheLicence()
+    {
+        DocumentWindow w;
+        w.main.show();
+        QString tooltip;
+        bool closed = false;
+        onNextModal([&](QWidget *dialog) {
+            static_cast<void>(QTest::qWaitForWindowActive(dialog));
+            QVERIFY(button(dialog, "bsSkinButton1")->isDefault());
+            tooltip = label(dialog, "bsSkinStdLabel1")->toolTip();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Return);
+            closed = !dialog->isVisible();
+            if (!closed)
+                dialog->close();
+        });
+        w.run("N74");
+        QVERIFY(closed);
+        QVERIFY(tooltip.contains(QLatin1String("GPL-3.0-or-later")));
     }
 };
 

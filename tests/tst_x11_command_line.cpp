@@ -14,6 +14,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+void xdotool(const QStringList &arguments)
+{
+    ProgramRunner::run(QStringLiteral("xdotool"), arguments);
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool waitForContents(const QString &path, const QByteArray &expected)
+{
+    const QDeadlineTimer deadline(15000);
+    while (contentsOf(path) != expected && !deadline.hasExpired())
+        QThread::msleep(100);
+    return contentsOf(path) == expected;
+}
+
+} // namespace
+
 class TstCommandLine : public QObject
 {
     Q_OBJECT
@@ -26,6 +49,7 @@ private slots:
     void aDashNameAfterDoubleDashStartsTheEditor();
     void restartsAskingForHugePages();
     void aNameThatIsNotUtf8OpensAndSaves();
+    void aSecondLaunchHandsItsFileOver();
 };
 
 void TstCommandLine::parse_data()
@@ -205,3 +229,82 @@ void TstCommandLine::aNameThatIsNotUtf8OpensAndSaves()
 
 QTEST_MAIN(TstCommandLine)
 #include "tst_x11_command_line.moc"
+
+// The real program twice, as a file manager starts it: the first launch opens
+// its file with the association option off, a second launch hands its file
+// to the running window and ends with 0; the window opens it as "Открыть"
+// does, asking first when the document has unsaved changes. A launch without
+// a file ends silently. Real keys; Save shows which file the window holds.
+void TstCommandLine::aSecondLaunchHandsItsFileOver()
+{
+    QTemporaryDir documents;
+    const QString first = documents.filePath(QStringLiteral("first.wml"));
+    const QString second = documents.filePath(QStringLiteral("second page.wml"));
+    const QString third = documents.filePath(QStringLiteral("third.wml"));
+    for (const QString &path : {first, second, third}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<wml/>");
+    }
+    const auto typeAndSave = [](const QString &window, const QString &text) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("300"),
+                 QStringLiteral("300"), QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(200);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Home")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    };
+
+    ProgramRunner runner;
+    QProcess &running = runner.start({QStringLiteral("--no-splash"), first});
+    const std::optional<QString> window = ProgramRunner::waitForWindow(QStringLiteral("Tavrena 0.6 Pro"));
+    QVERIFY(window);
+    typeAndSave(*window, QStringLiteral("1"));
+    QVERIFY(waitForContents(first, "1<wml/>"));
+
+    // Handed over from another working folder, by a relative name.
+    runner.setProgram(QStringLiteral("/bin/sh"));
+    QProcess &handing = runner.start({QStringLiteral("-c"), QStringLiteral("cd \"$1\" && exec \"$0\" --no-splash \"second page.wml\""),
+                                      QStringLiteral(TAVRENA_BINARY), documents.path()});
+    QVERIFY(handing.waitForFinished(15000));
+    QCOMPARE(handing.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(handing.exitCode(), 0);
+    QCOMPARE(ProgramRunner::windowsNamed(QStringLiteral("Tavrena 0.6 Pro")).size(), 1);
+    typeAndSave(*window, QStringLiteral("2"));
+    QVERIFY(waitForContents(second, "2<wml/>"));
+    QCOMPARE(contentsOf(first), QByteArray("1<wml/>"));
+
+    // Unsaved changes: the window asks before it opens the next file; "Отмена" keeps the document.
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("3")});
+    runner.setProgram(QStringLiteral(TAVRENA_BINARY));
+    QProcess &asking = runner.start({QStringLiteral("--no-splash"), third});
+    QVERIFY(asking.waitForFinished(15000));
+    QCOMPARE(asking.exitCode(), 0);
+    QDeadlineTimer deadline(15000);
+    while (ProgramRunner::windowsOf(running.processId()).size() < 2 && !deadline.hasExpired())
+        QThread::msleep(100);
+    QStringList windows = ProgramRunner::windowsOf(running.processId());
+    QCOMPARE(windows.size(), 2);
+    windows.removeAll(*window);
+    // The keys go where the pointer is.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windows.first(), QStringLiteral("10"),
+             QStringLiteral("10")});
+    QThread::msleep(200);
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    deadline.setRemainingTime(15000);
+    while (ProgramRunner::windowsOf(running.processId()).size() > 1 && !deadline.hasExpired())
+        QThread::msleep(100);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), *window, QStringLiteral("300"),
+             QStringLiteral("300"), QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(200);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    QVERIFY2(waitForContents(second, "23<wml/>"), contentsOf(second) + " / third: " + contentsOf(third) + " / windows: " + QByteArray::number(ProgramRunner::windowsOf(running.processId()).size()));
+    QCOMPARE(contentsOf(third), QByteArray("<wml/>"));
+
+    // Without a file: silently ended, nothing shown.
+    QProcess &silent = runner.start({QStringLiteral("--no-splash")});
+    QVERIFY(silent.waitForFinished(15000));
+    QCOMPARE(silent.exitCode(), 0);
+    QCOMPARE(ProgramRunner::windowsOf(running.processId()).size(), 1);
+    QCOMPARE(running.state(), QProcess::Running);
+}

@@ -89,8 +89,8 @@ void TestStartup::splashShowsForFourSecondsBeforeTheMainWindow()
     QVERIFY2(!splashWithMain, "the splash must be gone when the main window shows");
 }
 
-// The preview's web engine asks for a shared OpenGL context when the program
-// starts; the windows need none, and the driver alone would load some 60 MB.
+// The windows need no OpenGL and the preview no web engine: start-up maps
+// neither a driver (some 60 MB) nor the engine's or Qt Quick's libraries.
 void TestStartup::startsWithoutAnOpenGLDriver()
 {
     ProgramRunner runner;
@@ -99,9 +99,9 @@ void TestStartup::startsWithoutAnOpenGLDriver()
     QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    QVERIFY(mapped.contains("libQt6WebEngineCore"));
-    for (const char *driver : {"_dri.so", "libGLX_mesa", "libLLVM"})
-        QVERIFY2(!mapped.contains(driver), driver);
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    for (const char *library : {"_dri.so", "libGLX_mesa", "libLLVM", "libQt6WebEngine", "libQt6Quick", "libQt6Qml"})
+        QVERIFY2(!mapped.contains(library), library);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -73,7 +73,7 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
     m_finding = new FindCommands(window, editor, actions);
     m_printing = new PrintCommands(window, editor, actions, [this] { return m_documents->state().currentFile(); });
     m_inserting = new InsertCommands(window, editor, actions, m_forms.markup);
-    m_tools = new ToolCommands(window, actions, m_documents->state(), m_forms.tools);
+    m_tools = new ToolCommands(window, editor, actions, m_documents->state(), m_forms.tools);
     m_options = new OptionCommands(window, actions);
     // The association's check mark comes from the settings; the desktop is not touched now.
     if (!m_settingsPath.isEmpty())
@@ -94,6 +94,16 @@ Composition::Composition(const QString &commandLineFile, const QString &settings
         m_phone->keepScreenIn({[this] { return SettingsFile::readPhoneScreen(m_settingsPath); },
                                [this](const QString &name) { SettingsFile::writePhoneScreen(m_settingsPath, name); }});
     }
+}
+
+void Composition::openHandedOver(const QString &path)
+{
+    MainWindow &window = *m_window;
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+    m_documents->openNamed(path);
 }
 
 Composition::~Composition()

@@ -36,6 +36,9 @@ public:
     Composition &operator=(const Composition &) = delete;
 
     MainWindow &window() const { return *m_window; }
+    // A file a later launch handed over: the window comes to the front and
+    // opens it as Open does, asking about unsaved changes first.
+    void openHandedOver(const QString &path);
     const Forms &forms() const { return m_forms; }
 
     DocumentCommands &documents() const { return *m_documents; }

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "text/core/PrivateFile.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -15,7 +17,8 @@ QString lockPath(const QString &name)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath() + QStringLiteral("/tavrena-%1").arg(getuid());
-    QDir().mkpath(folder);
+    // The user's alone (0700), as the runtime folder is: the handover socket lives there too.
+    PrivateFile::makeOwnerFolder(folder, nullptr);
     return folder + QLatin1Char('/') + name + QStringLiteral(".lock");
 }
 

@@ -1,5 +1,6 @@
 #include "app/CheckRun.h"
 #include "app/Composition.h"
+#include "app/FileHandover.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/core/CommandLine.h"
@@ -7,13 +8,28 @@
 #include "platform/HugePages.h"
 #include "platform/Messages.h"
 #include "platform/QtTranslations.h"
-#include "tools/PreviewEngine.h"
+#include "text/core/FileNames.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 #include <memory>
+
+namespace {
+
+int handOver(int argc, char *argv[], const QString &file)
+{
+    QCoreApplication app(argc, argv);
+    const QString path = FileNames::absolute(file);
+    if (!FileHandover::handOver(path))
+        std::fprintf(stderr, "tavrena: the running copy did not take %s\n", FileNames::toNative(path).constData());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -29,13 +45,15 @@ int main(int argc, char *argv[])
     if (commandLine.exitCode)
         return commandLine.finish();
 
-    // A second copy ends at once, before any window or message exists.
+    // A second copy ends at once, before any window or message exists; a
+    // file named to it goes to the running copy, which opens it.
     if (SingleInstance::IsAlreadyRunning())
-        return 0;
+        return commandLine.file.isEmpty() ? 0 : handOver(argc, argv, commandLine.file);
 
-    PreviewEngine::prepare();
     QApplication app(argc, argv);
-    PreviewEngine::applicationMade();
+    // Listening before the splash: a file handed over meanwhile waits for the window.
+    FileReceiver handedFiles;
+    handedFiles.listen();
     QApplication::setApplicationName(Messages::applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("0.6"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrena.svg")));
@@ -53,5 +71,6 @@ int main(int argc, char *argv[])
     Composition program(commandLine.file, SettingsFile::path());
     logo.reset();
     program.window().show();
+    handedFiles.setOpener([&program](const QString &path) { program.openHandedOver(path); });
     return app.exec();
 }

@@ -249,8 +249,19 @@ void DocumentCommands::openFile()
     if (!askToSave(m_editor->isDocumentModified()))
         return;
     const QString path = m_picker->openFile(m_mainWindow);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openChosen(path);
+}
+
+void DocumentCommands::openNamed(const QString &path)
+{
+    if (askToSave(m_editor->isDocumentModified()))
+        openChosen(path);
+}
+
+// A file the user chose by name (Open, a drop, a later launch).
+void DocumentCommands::openChosen(const QString &path)
+{
     if (load(path))
         m_state.setFolderMarker(DocumentCommands::folderReset);
 }

@@ -31,13 +31,15 @@ class DocumentCommands : public QObject
     Q_OBJECT
 
 public:
-    // `commandLineFile` opens when the window is first shown, if the association option is on.
+    // `commandLineFile` opens when the window is first shown, whatever the association option says.
     DocumentCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, PanelWriter showInPanel,
                      const QString &commandLineFile = {});
     ~DocumentCommands() override;
 
     void newFile();
     void openFile();
+    // Open without the dialog, for a file a later launch handed over.
+    void openNamed(const QString &path);
     void saveFile();
     void saveFileAs();
     void exitProgram();
@@ -79,6 +81,7 @@ private:
     Written writeTo(const QString &path);
     std::optional<TextFile::ReadResult> readText(const QString &path, std::optional<TextEncoding> encoding = {});
     bool load(const QString &path);
+    void openChosen(const QString &path);
     void reload();
     bool restore(const QString &textPath, const RecoveryFile::Info &info);
     void openDropped(const QString &path);

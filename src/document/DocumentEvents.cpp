@@ -7,7 +7,6 @@
 #include "editor/Edit.h"
 #include "platform/Messages.h"
 #include "text/core/FileNames.h"
-#include "window/CommandIds.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -30,8 +29,8 @@ QString firstDroppedFile(const QMimeData *mime)
 
 void DocumentCommands::openCommandLineFile()
 {
-    if (!m_actions.action(CommandId::Association)->isChecked())
-        return;
+    // Asked for by name: opened whatever the association option (which only
+    // decides the desktop's default program) says.
     const QString &argument = m_commandLineFile;
     if (argument.isEmpty())
         return;
@@ -73,10 +72,7 @@ void DocumentCommands::openDropped(const QString &path)
         Messages::warning(m_mainWindow, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
         return;
     }
-    if (!askToSave(m_editor->isDocumentModified()))
-        return;
-    if (load(path))
-        m_state.setFolderMarker(folderReset);
+    openNamed(path);
 }
 
 bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)

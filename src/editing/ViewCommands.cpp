@@ -48,13 +48,26 @@ void ViewCommands::toggleStatusBar()
 
 void ViewCommands::chooseFont()
 {
-    // The dialog lists real families: start from the one the editor's font resolved to.
-    QFont current = m_editor->font();
-    current.setFamily(QFontInfo(current).family());
+    // The dialog lists real families and their styles by name: start from the
+    // family and style the editor's font resolved to, or it picks another
+    // style (the first listed, "Bold Italic" for some families).
+    QFont current = m_editor->textFont();
+    const QFontInfo resolved(current);
+    current.setFamily(resolved.family());
+    current.setStyleName(resolved.styleName());
     QFontDialog dialog(current, m_mainWindow);
     dialog.setObjectName(QStringLiteral("FontDialog1"));
     dialog.setWindowTitle(QStringLiteral("Шрифт"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() == QDialog::Accepted)
-        m_editor->setEditorFont(dialog.selectedFont());
+    // What the dialog shows before the user touches it (its sizes are whole points).
+    const QFont offered = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QFont chosen = dialog.selectedFont();
+    // OK without a change keeps the editor's font exactly, fractional size included.
+    if (chosen.family() == offered.family() && chosen.styleName() == offered.styleName() &&
+        chosen.pointSizeF() == offered.pointSizeF() && chosen.underline() == offered.underline() &&
+        chosen.strikeOut() == offered.strikeOut())
+        return;
+    m_editor->setEditorFont(chosen);
 }

@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int maxLineEntryLength = 255;
@@ -44,7 +46,7 @@ void FindCommands::find()
 {
     if (!m_find)
         m_find = makeDialog(SearchDialog::Kind::Find);
-    m_find->present();
+    present(m_find);
 }
 
 void FindCommands::replace()
@@ -54,7 +56,24 @@ void FindCommands::replace()
         connect(m_replace, &SearchDialog::replaceRequested, this, &FindCommands::replaceOne);
         connect(m_replace, &SearchDialog::replaceAllRequested, this, &FindCommands::replaceEverything);
     }
-    m_replace->present();
+    present(m_replace);
+}
+
+void FindCommands::present(SearchDialog *dialog)
+{
+    dialog->present();
+    dialog->keepClearOf(caretLine());
+}
+
+// The band of the caret's line across the editor, on the screen: a search
+// text is one line, and the caret stands at the end of what was found.
+QRect FindCommands::caretLine() const
+{
+    const Edit *edit = m_editor;
+    // The editor answers in its text area's coordinates (QWidget's query is public, the editor's not).
+    const QRect caret = static_cast<const QWidget *>(edit)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QWidget *view = edit->viewport();
+    return QRect(view->mapToGlobal(QPoint(0, caret.top())), QSize(view->width(), std::max(caret.height(), 1)));
 }
 
 SearchDialog *FindCommands::makeDialog(SearchDialog::Kind kind)
@@ -72,7 +91,9 @@ EditSearch::Query FindCommands::query(const SearchDialog *dialog)
 void FindCommands::findNext(SearchDialog *dialog)
 {
     m_last = dialog;
-    if (!EditSearch::findNext(*m_editor, query(dialog)))
+    if (EditSearch::findNext(*m_editor, query(dialog)))
+        dialog->keepClearOf(caretLine());
+    else
         Messages::notice(dialog, QStringLiteral("Текст \"") + dialog->searchText() + QStringLiteral("\" не найден!"));
 }
 
@@ -80,6 +101,7 @@ void FindCommands::findNext(SearchDialog *dialog)
 void FindCommands::replaceOne()
 {
     EditSearch::replaceAndFindNext(*m_editor, query(m_replace), m_replace->replacement());
+    m_replace->keepClearOf(caretLine());
 }
 
 void FindCommands::replaceEverything()

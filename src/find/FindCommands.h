@@ -37,6 +37,9 @@ private:
     void replaceOne();
     void replaceEverything();
     static EditSearch::Query query(const SearchDialog *dialog);
+    // Shows the window where it does not cover the line of the caret (the found text).
+    void present(SearchDialog *dialog);
+    QRect caretLine() const;
 
     QWidget *m_mainWindow;
     Edit *m_editor;

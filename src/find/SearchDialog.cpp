@@ -1,5 +1,7 @@
 #include "find/SearchDialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,4 +150,20 @@ void SearchDialog::present()
     activateWindow();
     m_searchText->setFocus();
     m_searchText->selectAll();
+}
+
+void SearchDialog::keepClearOf(const QRect &band)
+{
+    const QRect frame = frameGeometry();
+    if (!band.isValid() || !frame.intersects(band))
+        return;
+    constexpr int gap = 8;
+    const QScreen *shown = screen();
+    const QRect room = shown ? shown->availableGeometry() : QRect();
+    // The frame's offset from the window's position, so that move() places the frame.
+    const int top = frame.top() - pos().y();
+    int y = band.bottom() + 1 + gap;
+    if (room.isValid() && y + frame.height() > room.bottom() + 1)
+        y = std::max(room.top(), band.top() - gap - frame.height());
+    move(pos().x(), y - top);
 }

@@ -29,6 +29,9 @@ public:
 
     // Shows the window, or raises it, with the search field focused.
     void present();
+    // Moves the window off `band` (global coordinates), below it or else
+    // above it, within the screen, when it covers any of it.
+    void keepClearOf(const QRect &band);
 
 signals:
     void findNextRequested();

@@ -68,7 +68,7 @@ std::optional<QString> enable(const QString &executable)
 {
     if (!writeIcon())
         return QFileInfo(iconPath()).fileName();
-    if (!writeFile(desktopFilePath(), DesktopEntry::text(executable).toUtf8()))
+    if (!DesktopEntry::canStart(executable) || !writeFile(desktopFilePath(), DesktopEntry::text(executable).toUtf8()))
         return DesktopEntry::fileName;
     if (!makeDefault())
         return DesktopEntry::mimeType;

@@ -15,7 +15,7 @@ constexpr QPoint linkPlaces[] = {{56, 144}, {56, 160}, {56, 176}, {8, 230}};
 
 QLabel *link(FormBuilder &form, const ProductLinks::Link &row, QPoint at)
 {
-    const QString address = QString::fromUtf8(row.address);
+    const QString address = ProductLinks::address(row.target).toString();
     QLabel *label = form.label(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(),
                                                                              QString::fromUtf8(row.caption)),
                                at);
@@ -46,10 +46,15 @@ AboutDialog::AboutDialog(QWidget *parent)
     name->setFont(big);
     name->setGeometry(56, 80, 104, 24);
     name->setObjectName(QStringLiteral("bsSkinStdLabel1"));
-    form.label(QStringLiteral("Версия:"), {56, 104})->setObjectName(QStringLiteral("bsSkinStdLabel2"));
-    form.label(QStringLiteral("0.6 Pro (17.05.2007)"), {98, 104})->setObjectName(QStringLiteral("bsSkinStdLabel5"));
-    form.label(QStringLiteral("Программа для создания WAP сайтов."), {56, 120})
-        ->setObjectName(QStringLiteral("bsSkinStdLabel3"));
+    QLabel *versionCaption = form.label(QStringLiteral("Версия:"), {56, 104});
+    versionCaption->setObjectName(QStringLiteral("bsSkinStdLabel2"));
+    QLabel *version = form.label(QStringLiteral("0.6 Pro (17.05.2007)"), {98, 104});
+    version->setObjectName(QStringLiteral("bsSkinStdLabel5"));
+    QLabel *purpose = form.label(QStringLiteral("Программа для создания WAP сайтов."), {56, 120});
+    purpose->setObjectName(QStringLiteral("bsSkinStdLabel3"));
+    // The licence fits the designed box only as a tooltip of what names the program.
+    for (QWidget *about : std::initializer_list<QWidget *>{banner, name, versionCaption, version, purpose})
+        about->setToolTip(ProductLinks::licenceNotice);
     form.separator({56, 137}, 241)->setObjectName(QStringLiteral("Bevel2"));
 
     for (std::size_t i = 0; i < std::size(ProductLinks::aboutLinks); ++i)
@@ -61,4 +66,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     QPushButton *close = form.button("bsSkinButton1", QStringLiteral("Закрыть"), {223, 221, 75, 25});
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter closes the box, wherever the focus is.
+    close->setDefault(true);
+    close->setFocus();
 }

@@ -1,21 +1,22 @@
 #include "tools/PreviewDialog.h"
 
 #include "platform/Messages.h"
-#include "tools/PreviewEngine.h"
-#include "tools/PreviewPage.h"
+#include "text/core/PrivateFile.h"
+#include "tools/PreviewView.h"
 #include "tools/core/PreviewFile.h"
 #include "widgets/FormBuilder.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace {
 
 constexpr QRect pagePlace(8, 8, 217, 241);
+// The page as written is read back whole; a document is never this long.
+constexpr qint64 pageLimit = qint64(1) << 30;
 
 } // namespace
 
@@ -29,6 +30,7 @@ PreviewDialog::PreviewDialog(QWidget *parent)
     auto *frame = form.add<QFrame>("Bevel2", {6, 6, 222, 246});
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
+    m_view = form.add<PreviewView>("WebBrowser1", pagePlace);
     auto *bottomLine = form.add<QFrame>("Bevel1", {8, 253, 217, 7});
     bottomLine->setFrameShape(QFrame::HLine);
     bottomLine->setFrameShadow(QFrame::Sunken);
@@ -36,39 +38,17 @@ PreviewDialog::PreviewDialog(QWidget *parent)
     connect(refreshButton, &QPushButton::clicked, this, &PreviewDialog::refresh);
 }
 
-PreviewDialog::~PreviewDialog() = default;
-
-void PreviewDialog::showEvent(QShowEvent *event)
-{
-    if (!m_view)
-        createPageView();
-    FixedDialog::showEvent(event);
-}
-
-void PreviewDialog::createPageView()
-{
-    PreviewEngine::allowRootWithoutSandbox();
-    // Off the record: the preview keeps no cookies, cache or history on disk.
-    m_profile = std::make_unique<QWebEngineProfile>();
-    m_page = std::make_unique<PreviewPage>(m_profile.get(), nullptr);
-    m_view = std::make_unique<QWebEngineView>(this);
-    m_view->setObjectName(QStringLiteral("WebBrowser1"));
-    m_view->setGeometry(pagePlace);
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    m_view->setPage(m_page.get());
-    m_view->show();
-    connect(m_page.get(), &QWebEnginePage::loadFinished, this, &PreviewDialog::pageLoaded);
-}
-
 void PreviewDialog::refresh()
 {
     const Document document = m_source ? m_source() : Document{};
     const PreviewFile::Written written = PreviewFile::write(m_folders, document.text, document.encoding);
-    if (!written.ok) {
-        Messages::error(this, QStringLiteral("Cannot create file \"%1\". %2").arg(written.path, written.error));
+    QString error = written.error;
+    // The view shows the file as written, read back in the document's encoding.
+    const std::optional<QByteArray> page = written.ok ? PrivateFile::read(written.path, pageLimit, &error)
+                                                       : std::nullopt;
+    if (!page) {
+        Messages::error(this, QStringLiteral("Cannot create file \"%1\". %2").arg(written.path, error));
         return;
     }
-    if (!m_view)
-        createPageView();
-    m_page->show(written.path, PreviewFile::charset(document.encoding));
+    m_view->showPage(PreviewFile::decode(*page, document.encoding), QFileInfo(written.path).absolutePath());
 }

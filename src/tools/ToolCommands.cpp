@@ -1,6 +1,7 @@
 #include "tools/ToolCommands.h"
 
 #include "document/core/DocumentState.h"
+#include "editor/Edit.h"
 #include "platform/DesktopOpener.h"
 #include "tools/AboutDialog.h"
 #include "tools/FileInfoDialog.h"
@@ -13,8 +14,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
-ToolCommands::ToolCommands(QObject *parent, CommandActions &actions, const DocumentState &document, const ToolDialogs &dialogs)
-    : QObject(parent), m_document(document), m_dialogs(dialogs)
+ToolCommands::ToolCommands(QObject *parent, const Edit &editor, CommandActions &actions, const DocumentState &document,
+                           const ToolDialogs &dialogs)
+    : QObject(parent), m_editor(editor), m_document(document), m_dialogs(dialogs)
 {
     actions.bind(CommandId::FileInfo, this, &ToolCommands::showFileInfo);
     actions.bind(CommandId::Preview, this, &ToolCommands::showPreview);
@@ -29,9 +31,12 @@ ToolCommands::ToolCommands(QObject *parent, CommandActions &actions, const Docum
 // Figures taken now: the dialog is modal, so they cannot change while it is open.
 void ToolCommands::showFileInfo()
 {
-    const FileFigures figures = FileFigures::of(
-        {m_document.hasFile() ? m_document.currentFile() : QString(), m_document.writtenLength(), m_document.text()},
-        QLocale::system().decimalPoint());
+    // Emptied as a whole, nothing since: no edit to undo or redo.
+    const bool emptied =
+        m_document.text().isEmpty() && !m_editor.isUndoAvailable() && !m_editor.isRedoAvailable();
+    const FileFigures figures = FileFigures::of({m_document.hasFile() ? m_document.currentFile() : QString(),
+                                                 m_document.writtenLength(), m_document.text(), emptied},
+                                                QLocale::system().decimalPoint());
     m_dialogs.fileInfo->setFigures(figures);
     m_dialogs.fileInfo->exec();
 }
@@ -57,7 +62,7 @@ void ToolCommands::openWmlHelp()
 
 void ToolCommands::openHomePage()
 {
-    DesktopOpener::open(QUrl(QString::fromLatin1(ProductLinks::homePage)));
+    DesktopOpener::open(ProductLinks::homePage());
 }
 
 void ToolCommands::showAbout()

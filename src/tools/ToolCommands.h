@@ -6,6 +6,7 @@
 
 class AboutDialog;
 class DocumentState;
+class Edit;
 class FileInfoDialog;
 class PreviewDialog;
 
@@ -22,7 +23,9 @@ class ToolCommands : public QObject
     Q_OBJECT
 
 public:
-    ToolCommands(QObject *parent, CommandActions &actions, const DocumentState &document, const ToolDialogs &dialogs);
+    // `editor` tells whether an empty document was emptied as a whole (no lines) or by editing (one).
+    ToolCommands(QObject *parent, const Edit &editor, CommandActions &actions, const DocumentState &document,
+                 const ToolDialogs &dialogs);
 
     void showFileInfo();
     void showPreview();
@@ -31,6 +34,7 @@ public:
     void showAbout();
 
 private:
+    const Edit &m_editor;
     const DocumentState &m_document;
     ToolDialogs m_dialogs;
 };

@@ -1,6 +1,7 @@
 #include "app/core/SettingsFile.h"
 
 #include "platform/core/IniText.h"
+#include "platform/core/ProgramFolder.h"
 #include "text/core/PrivateFile.h"
 
 #include <QCoreApplication>
@@ -50,21 +51,9 @@ bool optionFromValue(QByteArrayView value)
     return std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
 }
 
-bool isPortableFolder(const QString &programDir)
-{
-    const QString dir = QFileInfo(programDir).canonicalFilePath();
-    const QStringList installed = {QStringLiteral(TAVRENA_INSTALL_BINDIR), QStringLiteral("/usr/bin"),
-                                   QStringLiteral("/usr/local/bin")};
-    for (const QString &system : installed) {
-        if (dir == QFileInfo(system).canonicalFilePath())
-            return false;
-    }
-    return !dir.isEmpty() && QFileInfo(dir).isWritable();
-}
-
 QString pathFor(const QString &programDir, const QString &userConfigHome)
 {
-    if (isPortableFolder(programDir))
+    if (ProgramFolder::keepsOwnFiles(programDir))
         return QDir(programDir).filePath(QStringLiteral("config.ini"));
     return QDir(userConfigHome).filePath(QStringLiteral("tavrena/config.ini"));
 }

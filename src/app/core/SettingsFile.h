@@ -13,8 +13,7 @@ namespace SettingsFile {
 bool optionFromValue(QByteArrayView value);
 
 // A portable copy keeps its settings beside the executable; an installed one
-// (in a system program folder, or where it cannot write) in the user's config folder.
-bool isPortableFolder(const QString &programDir);
+// (see ProgramFolder) in the user's config folder.
 QString pathFor(const QString &programDir, const QString &userConfigHome);
 // The path for the running executable.
 QString path();

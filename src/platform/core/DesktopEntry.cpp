@@ -45,6 +45,17 @@ QString quoteExecArgument(const QString &argument)
     return quoted;
 }
 
+bool canStart(const QString &executable)
+{
+    return !(executable.contains(u'%') && executable.contains(u'='));
+}
+
+QString execCommand(const QString &executable)
+{
+    const QString program = quoteExecArgument(executable);
+    return executable.contains(u'%') ? QStringLiteral("env ") + program : program;
+}
+
 QString text(const QString &executable)
 {
     return QStringLiteral("[Desktop Entry]\n"
@@ -57,7 +68,7 @@ QString text(const QString &executable)
                           "MimeType=%3;\n"
                           "Categories=Development;TextEditor;\n"
                           "Terminal=false\n")
-        .arg(iconName, escapeString(quoteExecArgument(executable)), mimeType);
+        .arg(iconName, escapeString(execCommand(executable)), mimeType);
 }
 
 } // namespace DesktopEntry

@@ -17,10 +17,10 @@ struct TextCounts {
 // Lines and characters of UTF-8 text in one pass: a character is a lead byte
 // (not 10xxxxxx); CR LF, a lone LF and a lone CR are each one line break of
 // two characters.
-TextCounts countText(QByteArrayView text)
+TextCounts countText(QByteArrayView text, bool emptied)
 {
     if (text.isEmpty())
-        return {};
+        return {emptied ? 0 : 1, 0};
     qint64 breaks = 0;
     qint64 characters = 0;
     const qsizetype size = text.size();
@@ -46,7 +46,7 @@ FileFigures FileFigures::of(const Document &document, const QString &decimalPoin
     figures.name = document.file.isEmpty() ? DocumentState::unnamed : FileNames::shown(file.fileName());
     figures.folder = document.file.isEmpty() ? QString() : FileNames::shown(file.absolutePath());
     figures.size = SizeFormat::amount(document.storedLength, decimalPoint);
-    const TextCounts counts = countText(document.text);
+    const TextCounts counts = countText(document.text, document.emptied);
     figures.lines = counts.lines;
     figures.characters = counts.characters;
     figures.tags = countTags(document.text);

@@ -1,9 +1,13 @@
 #include "tools/core/PreviewFile.h"
 
+#include "platform/core/ProgramFolder.h"
+#include "text/core/Encoding.h"
 #include "text/core/PrivateFile.h"
 #include "text/core/TextEncoder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace PreviewFile {
 
@@ -14,7 +18,10 @@ QByteArray styleBlock()
 
 QStringList folders(const QString &executableFolder, const QString &cacheHome)
 {
-    return {executableFolder, cacheHome + QStringLiteral("/tavrena")};
+    const QString cache = cacheHome + QStringLiteral("/tavrena");
+    if (!ProgramFolder::keepsOwnFiles(executableFolder))
+        return {cache};
+    return {executableFolder, cache};
 }
 
 Written write(const QStringList &folders, QByteArrayView editorText, TextEncoding encoding)
@@ -39,9 +46,41 @@ Written write(const QStringList &folders, QByteArrayView editorText, TextEncodin
     return attempt;
 }
 
-QByteArray charset(TextEncoding encoding)
+QString decode(QByteArrayView bytes, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 ? QByteArrayLiteral("UTF-8") : QByteArrayLiteral("windows-1251");
+    if (encoding == TextEncoding::Utf8)
+        return QString::fromUtf8(bytes);
+    return QString::fromUtf8(Encoding::cp1251ToUtf8(bytes));
+}
+
+QString forRichText(const QString &page)
+{
+    static const QRegularExpression leadingStyle(QStringLiteral("^\\s*<style\\b.*?</style\\s*>"),
+                                                 QRegularExpression::CaseInsensitiveOption |
+                                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch style = leadingStyle.match(page);
+    const qsizetype bodyStart = style.hasMatch() ? style.capturedEnd() : 0;
+    return page.left(bodyStart) + QStringLiteral("<body>") + page.mid(bodyStart) + QStringLiteral("</body>");
+}
+
+QString resourceFile(const QString &pageFolder, const QUrl &name)
+{
+    if (!name.scheme().isEmpty() && !name.isLocalFile())
+        return {};
+    if (name.isLocalFile() && !name.host().isEmpty())
+        return {};
+    const QString folder = QFileInfo(pageFolder).canonicalFilePath();
+    const QString wanted = name.isLocalFile() ? name.toLocalFile() : name.path();
+    const QString file = QFileInfo(QDir(pageFolder).absoluteFilePath(wanted)).canonicalFilePath();
+    if (folder.isEmpty() || file.isEmpty() || !file.startsWith(folder + u'/') || !QFileInfo(file).isFile())
+        return {};
+    return file;
+}
+
+bool isInsidePage(const QUrl &link)
+{
+    return link.scheme().isEmpty() && link.authority().isEmpty() && link.path().isEmpty() && !link.hasQuery() &&
+           link.hasFragment();
 }
 
 } // namespace PreviewFile
