@@ -1,0 +1,1 @@
+// Compiles nothing of its own: its target holds the precompiled headers others reuse.
