@@ -132,7 +132,7 @@ void Recovery::startWriting(Copy copy)
     m_outcomePending = true;
     m_writing.setFuture(QtConcurrent::run([copy = std::move(copy), writer = m_writer, stop = m_stop] {
         Outcome outcome;
-        outcome.written = writer(copy.slot, copy.text, copy.fileBytes, copy.info, &outcome.error, [&stop] { return !*stop; });
+        outcome.written = writer(copy.slot, copy.text.view(), copy.fileBytes, copy.info, &outcome.error, [&stop] { return !*stop; });
         return outcome;
     }));
 }

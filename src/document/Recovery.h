@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/core/RecoveryFile.h"
+#include "editor/Edit.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <optional>
 
 class DocumentState;
-class Edit;
 class QWidget;
 
 // Keeps the text of a document with unsaved changes in a recovery slot:
@@ -65,7 +65,7 @@ private:
     // What one write takes to the worker.
     struct Copy {
         QString slot;
-        QByteArray text;
+        Edit::TextCopy text;
         ByteRanges fileBytes;
         RecoveryFile::Info info;
     };

@@ -41,8 +41,15 @@ public:
     // The same without a copy; valid until the next edit.
     QByteArrayView utf8View() const;
     // A copy taken as the buffer lies, without first closing its gap (which
-    // the next keystroke in the middle would open again).
-    QByteArray utf8Copy() const;
+    // the next keystroke in the middle would open again), in one block that
+    // a long text gets in huge pages (see HugePages): faulting 50 MB in 4 KB
+    // pages cost more than copying it.
+    struct TextCopy {
+        std::shared_ptr<char[]> bytes;
+        qsizetype size = 0;
+        QByteArrayView view() const { return QByteArrayView(bytes.get(), size); }
+    };
+    TextCopy utf8Copy() const;
 
     // A whole text read from a file, built off to the side: the editor, its
     // undo history and its flags change only when `commit` swaps it in, so a

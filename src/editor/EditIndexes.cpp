@@ -100,15 +100,15 @@ QByteArrayView Edit::utf8View() const
     return QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER)), length);
 }
 
-QByteArray Edit::utf8Copy() const
+Edit::TextCopy Edit::utf8Copy() const
 {
     const long length = SendScintilla(SCI_GETLENGTH);
     const long gap = qBound(0L, SendScintilla(SCI_GETGAPPOSITION), length);
-    QByteArray copy(length, Qt::Uninitialized);
+    TextCopy copy{std::make_shared_for_overwrite<char[]>(length + 1), length};
     if (gap > 0)
-        std::memcpy(copy.data(), rangePointer(0, gap), gap);
+        std::memcpy(copy.bytes.get(), rangePointer(0, gap), gap);
     if (length > gap)
-        std::memcpy(copy.data() + gap, rangePointer(gap, length), length - gap);
+        std::memcpy(copy.bytes.get() + gap, rangePointer(gap, length), length - gap);
     return copy;
 }
 
