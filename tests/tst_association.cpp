@@ -118,18 +118,18 @@ private slots:
         writeWithFolder(page, "<wml>from the command line</wml>");
         {
             Composition program(page, m_settings);
-            QVERIFY(program.workbench().action("wml3")->isChecked());
+            QVERIFY(program.window().action("wml3")->isChecked());
             QVERIFY(!QFile::exists(DesktopAssociation::desktopFilePath()));
             program.window().show();
-            QCOMPARE(program.workbench().editor->wholeUtf8(), QByteArray("<wml>from the command line</wml>"));
-            program.workbench().action("wml3")->setChecked(false);
+            QCOMPARE(program.window().editor()->wholeUtf8(), QByteArray("<wml>from the command line</wml>"));
+            program.window().action("wml3")->setChecked(false);
         }
         QCOMPARE(readFile(m_settings), QByteArray(handMade).replace("0x10", "0"));
         {
             Composition program(page, m_settings);
-            QVERIFY(!program.workbench().action("wml3")->isChecked());
+            QVERIFY(!program.window().action("wml3")->isChecked());
             program.window().show();
-            QVERIFY(program.workbench().editor->wholeUtf8() != "<wml>from the command line</wml>");
+            QVERIFY(program.window().editor()->wholeUtf8() != "<wml>from the command line</wml>");
         }
         QFile::remove(m_settings);
         { Composition program({}, m_settings); }

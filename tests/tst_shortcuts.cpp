@@ -33,12 +33,12 @@ private slots:
         Composition program;
         program.window().show();
         QVERIFY(QTest::qWaitForWindowActive(&program.window()));
-        QAction *action = program.workbench().actions->action(command);
+        QAction *action = program.window().action(command);
         QCOMPARE(action->shortcut(), key);
         // Only the key's arrival is under test, not the command's dialogs.
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         QSignalSpy triggered(action, &QAction::triggered);
-        Edit *edit = program.workbench().editor;
+        Edit *edit = program.window().editor();
         edit->setFocus();
         QTest::keySequence(edit, key);
         QCOMPARE(triggered.count(), 1);
@@ -49,7 +49,7 @@ private slots:
         Composition program;
         program.window().show();
         QVERIFY(QTest::qWaitForWindowActive(&program.window()));
-        Edit *edit = program.workbench().editor;
+        Edit *edit = program.window().editor();
         edit->setWholeText(QString());
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("abc"));

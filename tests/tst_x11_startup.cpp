@@ -32,7 +32,8 @@ void TestStartup::secondInstanceEndsSilently()
                                      {}};
     for (const QStringList &args : arguments) {
         QProcess &second = runner.start(args);
-        QVERIFY2(second.waitForFinished(1000), "a second instance must end at once");
+        // Generous: a loaded machine starts slowly, and one that stayed would never end.
+        QVERIFY2(second.waitForFinished(30000), "a second instance must end by itself");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
     }

@@ -59,26 +59,31 @@ Forms createForms(QWidget *parent)
 Composition::Composition(const QString &commandLineFile, const QString &settingsPath)
     : m_settingsPath(settingsPath),
       m_window(std::make_unique<MainWindow>()),
-      m_forms(createForms(m_window.get())),
-      m_workbench(m_window->workbench())
+      m_forms(createForms(m_window.get()))
 {
-    StandardShortcuts::apply(*m_workbench.actions);
-    m_documents = new DocumentCommands(m_workbench, commandLineFile);
-    m_editing = new EditCommands(m_workbench);
-    m_view = new ViewCommands(m_workbench);
-    m_finding = new FindCommands(m_workbench);
-    m_printing = new PrintCommands(m_workbench, [this] { return m_documents->state().currentFile(); });
-    m_inserting = new InsertCommands(m_workbench, m_forms.markup);
-    m_tools = new ToolCommands(m_workbench, m_documents->state(), m_forms.tools);
-    m_options = new OptionCommands(m_workbench);
+    // Each controller gets what it uses: the window as parent of its dialogs,
+    // the editor, the actions it binds, and its own dialogs.
+    MainWindow *window = m_window.get();
+    Edit &editor = *window->editor();
+    CommandActions &actions = window->actions();
+    StandardShortcuts::apply(actions);
+    m_documents = new DocumentCommands(window, editor, actions, window->panelWriter(), commandLineFile);
+    m_editing = new EditCommands(editor, actions, window);
+    m_view = new ViewCommands(window, editor, actions, {window->generalToolbar(), window->wmlToolbar(), window->statusBar()});
+    m_finding = new FindCommands(window, editor, actions);
+    m_printing = new PrintCommands(window, editor, actions, [this] { return m_documents->state().currentFile(); });
+    m_inserting = new InsertCommands(window, editor, actions, m_forms.markup);
+    m_tools = new ToolCommands(window, actions, m_documents->state(), m_forms.tools);
+    m_options = new OptionCommands(window, actions);
     // The association's check mark comes from the settings; the desktop is not touched now.
     if (!m_settingsPath.isEmpty())
-        m_workbench.action(CommandId::Association)->setChecked(SettingsFile::readOption(m_settingsPath));
-    m_checks = new CheckCommands(m_workbench, m_documents->state(), *m_forms.bracketCheck);
+        actions.action(CommandId::Association)->setChecked(SettingsFile::readOption(m_settingsPath));
+    m_checks = new CheckCommands(window, editor, actions, m_documents->state(), *m_forms.bracketCheck);
     const DocumentState &document = m_documents->state();
-    m_phone = new PhoneCommands(m_workbench, {[&document] { return document.text(); },
-                                              [&document] { return document.hasFile() ? document.currentFile() : QString(); }});
-    QObject::connect(m_workbench.editor, &Edit::textChanged, m_phone, &PhoneCommands::documentChanged);
+    m_phone = new PhoneCommands(window, actions,
+                                {[&document] { return document.text(); },
+                                 [&document] { return document.hasFile() ? document.currentFile() : QString(); }});
+    QObject::connect(&editor, &Edit::textChanged, m_phone, &PhoneCommands::documentChanged);
 }
 
 Composition::~Composition()
@@ -90,6 +95,6 @@ void Composition::saveSettings()
 {
     if (m_settingsPath.isEmpty())
         return;
-    if (!SettingsFile::writeOption(m_settingsPath, m_workbench.action(CommandId::Association)->isChecked()))
+    if (!SettingsFile::writeOption(m_settingsPath, m_window->action(CommandId::Association)->isChecked()))
         Messages::error(nullptr, QStringLiteral("Unable to write to %1").arg(m_settingsPath));
 }

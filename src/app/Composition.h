@@ -2,7 +2,6 @@
 
 #include "markup/InsertCommands.h"
 #include "tools/ToolCommands.h"
-#include "window/Workbench.h"
 
 class BracketCheckDialog;
 class CheckCommands;
@@ -38,7 +37,6 @@ public:
 
     MainWindow &window() const { return *m_window; }
     const Forms &forms() const { return m_forms; }
-    const Workbench &workbench() const { return m_workbench; }
 
     DocumentCommands &documents() const { return *m_documents; }
     EditCommands &editing() const { return *m_editing; }
@@ -57,7 +55,6 @@ private:
     QString m_settingsPath;
     std::unique_ptr<MainWindow> m_window;
     Forms m_forms;
-    Workbench m_workbench;
     // Owned by the window, as its children.
     DocumentCommands *m_documents = nullptr;
     EditCommands *m_editing = nullptr;

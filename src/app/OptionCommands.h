@@ -1,6 +1,8 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
+
+class QWidget;
 
 #include <QObject>
 
@@ -11,11 +13,12 @@ class OptionCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit OptionCommands(const Workbench &workbench);
+    OptionCommands(QWidget *mainWindow, CommandActions &actions);
 
     // Flips the check mark and at once makes the desktop association follow it.
     void toggleAssociation();
 
 private:
-    Workbench m_wb;
+    QWidget *m_mainWindow;
+    CommandActions &m_actions;
 };

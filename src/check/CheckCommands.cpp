@@ -15,20 +15,21 @@ constexpr int kQuietMs = 400;
 
 } // namespace
 
-CheckCommands::CheckCommands(const Workbench &workbench, const DocumentState &document, BracketCheckDialog &brackets)
-    : QObject(workbench.window), m_wb(workbench), m_document(document), m_brackets(brackets)
+CheckCommands::CheckCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, const DocumentState &document,
+                             BracketCheckDialog &brackets)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_editor(&editor), m_document(document), m_brackets(brackets)
 {
-    workbench.bind(CommandId::CheckBrackets, this, &CheckCommands::checkBrackets);
-    workbench.bind(CommandId::WmlCheck, this, &CheckCommands::showWmlCheck);
+    actions.bind(CommandId::CheckBrackets, this, &CheckCommands::checkBrackets);
+    actions.bind(CommandId::WmlCheck, this, &CheckCommands::showWmlCheck);
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &CheckCommands::startCheck);
     connect(&m_watcher, &QFutureWatcher<WmlCheck::Report>::finished, this, &CheckCommands::showResult);
-    connect(m_wb.editor, &Edit::changed, this, &CheckCommands::scheduleCheck);
-    m_errorMark = m_wb.editor->indicator(QStringLiteral("WML errors"));
-    m_warningMark = m_wb.editor->indicator(QStringLiteral("WML warnings"));
-    m_wb.editor->setSquiggle(m_errorMark, QColor(Qt::red));
-    m_wb.editor->setSquiggle(m_warningMark, QColor(0xE0, 0x90, 0x00));
+    connect(m_editor, &Edit::changed, this, &CheckCommands::scheduleCheck);
+    m_errorMark = m_editor->indicator(QStringLiteral("WML errors"));
+    m_warningMark = m_editor->indicator(QStringLiteral("WML warnings"));
+    m_editor->setSquiggle(m_errorMark, QColor(Qt::red));
+    m_editor->setSquiggle(m_warningMark, QColor(0xE0, 0x90, 0x00));
 }
 
 // Counted in the editor's own buffer, without a copy of the text.
@@ -42,7 +43,7 @@ void CheckCommands::checkBrackets()
 void CheckCommands::showWmlCheck()
 {
     if (!m_window) {
-        m_window = new WmlCheckDialog(m_wb.window);
+        m_window = new WmlCheckDialog(m_mainWindow);
         connect(m_window, &WmlCheckDialog::problemChosen, this, &CheckCommands::moveCaretTo);
         connect(m_window, &QDialog::finished, this, &CheckCommands::clearMarks);
     }
@@ -90,18 +91,18 @@ void CheckCommands::markProblems(const WmlCheck::Report &report)
     clearMarks();
     for (const Problem &p : report.problems)
         if (p.length > 0)
-            m_wb.editor->fillIndicator(p.severity == Severity::Error ? m_errorMark : m_warningMark, p.offset, p.length);
+            m_editor->fillIndicator(p.severity == Severity::Error ? m_errorMark : m_warningMark, p.offset, p.length);
 }
 
 void CheckCommands::clearMarks()
 {
-    m_wb.editor->clearIndicator(m_errorMark);
-    m_wb.editor->clearIndicator(m_warningMark);
+    m_editor->clearIndicator(m_errorMark);
+    m_editor->clearIndicator(m_warningMark);
 }
 
 void CheckCommands::moveCaretTo(qsizetype offset)
 {
-    m_wb.editor->goToPosition(offset);
-    m_wb.window->activateWindow();
-    m_wb.editor->setFocus();
+    m_editor->goToPosition(offset);
+    m_mainWindow->activateWindow();
+    m_editor->setFocus();
 }

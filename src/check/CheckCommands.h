@@ -1,7 +1,7 @@
 #pragma once
 
 #include "check/core/WmlCheck.h"
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -9,6 +9,8 @@
 
 class BracketCheckDialog;
 class DocumentState;
+class Edit;
+class QWidget;
 class WmlCheckDialog;
 
 // "Проверка кода на ошибки" counts the brackets of the document.
@@ -21,7 +23,8 @@ class CheckCommands : public QObject
     Q_OBJECT
 
 public:
-    CheckCommands(const Workbench &workbench, const DocumentState &document, BracketCheckDialog &brackets);
+    CheckCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, const DocumentState &document,
+                  BracketCheckDialog &brackets);
 
     void checkBrackets();
     void showWmlCheck();
@@ -35,7 +38,8 @@ private:
     void clearMarks();
     void moveCaretTo(qsizetype offset);
 
-    Workbench m_wb;
+    QWidget *m_mainWindow;
+    Edit *m_editor;
     const DocumentState &m_document;
     BracketCheckDialog &m_brackets;
     int m_errorMark = 0;    // the editor's indicators for the problems

@@ -18,19 +18,21 @@
 #include <QLabel>
 #include <QMainWindow>
 
-DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &commandLineFile)
-    : QObject(workbench.window), m_wb(workbench), m_commandLineFile(commandLineFile),
+DocumentCommands::DocumentCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, PanelWriter showInPanel,
+                                   const QString &commandLineFile)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_editor(&editor), m_actions(actions),
+      m_showInPanel(std::move(showInPanel)), m_commandLineFile(commandLineFile),
       m_picker(std::make_unique<DialogFilePicker>())
 {
-    workbench.bind(CommandId::NewDocument, this, &DocumentCommands::newFile);
-    workbench.bind(CommandId::Open, this, &DocumentCommands::openFile);
-    workbench.bind(CommandId::Save, this, &DocumentCommands::saveFile);
-    workbench.bind(CommandId::SaveAs, this, &DocumentCommands::saveFileAs);
-    workbench.bind(CommandId::Exit, this, &DocumentCommands::exitProgram);
-    workbench.bind(CommandId::ToUtf8, this, &DocumentCommands::convertToUtf8);
-    workbench.bind(CommandId::ToAnsi, this, &DocumentCommands::convertToAnsi);
+    actions.bind(CommandId::NewDocument, this, &DocumentCommands::newFile);
+    actions.bind(CommandId::Open, this, &DocumentCommands::openFile);
+    actions.bind(CommandId::Save, this, &DocumentCommands::saveFile);
+    actions.bind(CommandId::SaveAs, this, &DocumentCommands::saveFileAs);
+    actions.bind(CommandId::Exit, this, &DocumentCommands::exitProgram);
+    actions.bind(CommandId::ToUtf8, this, &DocumentCommands::convertToUtf8);
+    actions.bind(CommandId::ToAnsi, this, &DocumentCommands::convertToAnsi);
 
-    Edit *edit = workbench.editor;
+    Edit *edit = &editor;
     m_state.setTextSource(
         [edit] { return edit->utf8View(); },
         // Only the range is made contiguous, so typing in the middle moves no more than it must.
@@ -42,14 +44,14 @@ DocumentCommands::DocumentCommands(const Workbench &workbench, const QString &co
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
     // The window's first showing, its closing and files dropped on it.
-    workbench.window->installEventFilter(this);
+    mainWindow->installEventFilter(this);
 
-    workbench.panel(StatusPanel::FileName)->setText(m_state.fileName());
-    m_status = new StatusMonitor(workbench, m_state, this);
+    m_showInPanel(StatusPanel::FileName, m_state.fileName());
+    m_status = new StatusMonitor(mainWindow, editor, m_showInPanel, m_state, this);
 
-    m_disk = new DiskWatch(workbench.window, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
-    m_recovery = new Recovery(workbench.window, *edit, m_state,
-                              [window = workbench.window](const QString &text) { Messages::warning(window, text); });
+    m_disk = new DiskWatch(mainWindow, [edit] { return edit->isDocumentModified(); }, [this] { reload(); });
+    m_recovery = new Recovery(mainWindow, *edit, m_state,
+                              [mainWindow](const QString &text) { Messages::warning(mainWindow, text); });
 }
 
 DocumentCommands::~DocumentCommands() = default;
@@ -72,9 +74,9 @@ void DocumentCommands::onEditorModified(qint64 position, qint64 length, bool ins
 void DocumentCommands::setEncodingState(TextEncoding encoding)
 {
     m_state.setEncoding(encoding);
-    m_wb.panel(StatusPanel::Encoding)->setText(m_state.encodingLabel());
-    m_wb.action(CommandId::ToUtf8)->setEnabled(encoding != TextEncoding::Utf8);
-    m_wb.action(CommandId::ToAnsi)->setEnabled(encoding != TextEncoding::Ansi);
+    m_showInPanel(StatusPanel::Encoding, m_state.encodingLabel());
+    m_actions.action(CommandId::ToUtf8)->setEnabled(encoding != TextEncoding::Utf8);
+    m_actions.action(CommandId::ToAnsi)->setEnabled(encoding != TextEncoding::Ansi);
     // The same characters take a different number of bytes.
     m_status->updateSize();
 }
@@ -90,7 +92,7 @@ void DocumentCommands::setFile(const QString &path)
         m_state.clearFile();
     else
         m_state.setFile(path);
-    m_wb.panel(StatusPanel::FileName)->setText(m_state.fileName());
+    m_showInPanel(StatusPanel::FileName, m_state.fileName());
 }
 
 // The save prompt, when `ask`. False when the command must stop: "Отмена",
@@ -99,7 +101,7 @@ bool DocumentCommands::askToSave(bool ask)
 {
     if (!ask)
         return true;
-    switch (Messages::confirm(m_wb.window, QStringLiteral("Сохранить изменения в ") + m_state.fileName() + QStringLiteral(" ?"))) {
+    switch (Messages::confirm(m_mainWindow, QStringLiteral("Сохранить изменения в ") + m_state.fileName() + QStringLiteral(" ?"))) {
     case Messages::Answer::Yes:
         return saveDocument();
     case Messages::Answer::No:
@@ -134,14 +136,14 @@ bool DocumentCommands::saveDocument()
 void DocumentCommands::reload()
 {
     if (load(m_state.currentFile()))
-        m_wb.editor->markSaved();
+        m_editor->markSaved();
 }
 
 // A name the user may not write to is asked for again.
 bool DocumentCommands::saveAs()
 {
     for (;;) {
-        QString path = m_picker->saveFile(m_wb.window);
+        QString path = m_picker->saveFile(m_mainWindow);
         if (path.isEmpty())
             return false;
         if (!path.endsWith(QLatin1String(".wml"), Qt::CaseInsensitive))
@@ -158,7 +160,7 @@ DocumentCommands::Written DocumentCommands::writeTo(const QString &path)
 {
     if (m_state.encoding() == TextEncoding::Ansi && !Encoding::fitsCp1251(m_state.text())) {
         const Messages::Answer answer = Messages::confirm(
-            m_wb.window, QStringLiteral("В тексте есть символы, которых нет в кодировке ANSI. "
+            m_mainWindow, QStringLiteral("В тексте есть символы, которых нет в кодировке ANSI. "
                                     "Перекодировать текст в UTF-8 перед сохранением? "
                                     "При ответе \"Нет\" они будут записаны как \"?\"."));
         if (answer == Messages::Answer::Cancel)
@@ -169,12 +171,12 @@ DocumentCommands::Written DocumentCommands::writeTo(const QString &path)
     QString error;
     int errorNumber = 0;
     FileIdentity written;
-    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), m_wb.editor->fileBytes(),
+    if (!TextFile::write(path, m_state.text(), m_state.encoding(), m_state.lineBreak(), m_editor->fileBytes(),
                          &error, &written, &errorNumber)) {
-        Messages::error(m_wb.window, QStringLiteral("Cannot create file \"%1\". %2").arg(FileNames::shown(path), error));
+        Messages::error(m_mainWindow, QStringLiteral("Cannot create file \"%1\". %2").arg(FileNames::shown(path), error));
         return SafeSave::deniedHere(errorNumber) ? Written::Denied : Written::No;
     }
-    m_wb.editor->markSaved();
+    m_editor->markSaved();
     m_disk->setFile(path, written);
     return Written::Yes;
 }
@@ -185,10 +187,10 @@ std::optional<TextFile::ReadResult> DocumentCommands::readText(const QString &pa
 {
     std::optional<Edit::Load> text;
     TextFile::ReadResult result = TextFile::read(
-        path, [&](qsizetype size) { text.emplace(*m_wb.editor, size); },
+        path, [&](qsizetype size) { text.emplace(*m_editor, size); },
         [&](QByteArrayView piece) { return text->append(piece); }, encoding);
     if (!result.ok) {
-        Messages::error(m_wb.window,
+        Messages::error(m_mainWindow,
                         QStringLiteral("Cannot open file \"%1\". %2").arg(FileNames::shown(path), result.error));
         return std::nullopt;
     }
@@ -226,16 +228,16 @@ bool DocumentCommands::restore(const QString &textPath, const RecoveryFile::Info
     else
         detectEncoding(result->encoding == TextEncoding::Utf8);
     m_picker->proposeSaveName(info.documentPath);
-    m_wb.editor->markUnsaved();
+    m_editor->markUnsaved();
     return true;
 }
 
 void DocumentCommands::newFile()
 {
     const bool named = m_state.fileName() != DocumentState::unnamed;
-    if (!askToSave(named || m_wb.editor->isDocumentModified()))
+    if (!askToSave(named || m_editor->isDocumentModified()))
         return;
-    m_wb.editor->setWholeText(Skeletons::defaultDocument());
+    m_editor->setWholeText(Skeletons::defaultDocument());
     setFile({});
     m_disk->setFile({}, {});
     setEncodingState(TextEncoding::Ansi);
@@ -244,9 +246,9 @@ void DocumentCommands::newFile()
 
 void DocumentCommands::openFile()
 {
-    if (!askToSave(m_wb.editor->isDocumentModified()))
+    if (!askToSave(m_editor->isDocumentModified()))
         return;
-    const QString path = m_picker->openFile(m_wb.window);
+    const QString path = m_picker->openFile(m_mainWindow);
     if (path.isEmpty())
         return;
     if (load(path))
@@ -265,20 +267,20 @@ void DocumentCommands::saveFileAs()
 
 void DocumentCommands::exitProgram()
 {
-    m_wb.window->close();
+    m_mainWindow->close();
 }
 
 void DocumentCommands::convertToUtf8()
 {
     // The characters stay; only how they will be written changes.
-    Edit *edit = m_wb.editor;
+    Edit *edit = m_editor;
     edit->setWholeUtf8(edit->wholeUtf8());
     setEncodingState(TextEncoding::Utf8);
 }
 
 void DocumentCommands::convertToAnsi()
 {
-    Edit *edit = m_wb.editor;
+    Edit *edit = m_editor;
     edit->setWholeUtf8(Encoding::restrictToCp1251(m_state.text()));
     setEncodingState(TextEncoding::Ansi);
 }

@@ -3,7 +3,8 @@
 #include "document/core/DocumentState.h"
 #include "document/core/RecoveryFile.h"
 #include "text/core/TextFile.h"
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
+#include "window/StatusPanels.h"
 
 #include <QObject>
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 class DiskWatch;
+class Edit;
 class DocumentFilePicker;
 class Recovery;
 class QDragEnterEvent;
@@ -30,7 +32,8 @@ class DocumentCommands : public QObject
 
 public:
     // `commandLineFile` opens when the window is first shown, if the association option is on.
-    DocumentCommands(const Workbench &workbench, const QString &commandLineFile = {});
+    DocumentCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, PanelWriter showInPanel,
+                     const QString &commandLineFile = {});
     ~DocumentCommands() override;
 
     void newFile();
@@ -82,7 +85,10 @@ private:
     void setFile(const QString &path);
     void onEditorModified(qint64 position, qint64 length, bool inserting);
 
-    Workbench m_wb;
+    QWidget *m_mainWindow;
+    Edit *m_editor;
+    CommandActions &m_actions;
+    PanelWriter m_showInPanel;
     QString m_commandLineFile;
     bool m_shown = false;
     DocumentState m_state;

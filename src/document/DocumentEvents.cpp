@@ -30,7 +30,7 @@ QString firstDroppedFile(const QMimeData *mime)
 
 void DocumentCommands::openCommandLineFile()
 {
-    if (!m_wb.action(CommandId::Association)->isChecked())
+    if (!m_actions.action(CommandId::Association)->isChecked())
         return;
     const QString &argument = m_commandLineFile;
     if (argument.isEmpty())
@@ -47,7 +47,7 @@ void DocumentCommands::openCommandLineFile()
 
 bool DocumentCommands::mayClose()
 {
-    return askToSave(m_wb.editor->isDocumentModified());
+    return askToSave(m_editor->isDocumentModified());
 }
 
 void DocumentCommands::dragEnter(QDragEnterEvent *event)
@@ -70,10 +70,10 @@ void DocumentCommands::openDropped(const QString &path)
 {
     // Only ".wml", exactly; anything else is refused before it is read.
     if (!path.endsWith(QLatin1String(".wml"))) {
-        Messages::warning(m_wb.window, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
+        Messages::warning(m_mainWindow, QStringLiteral("Файлы с такими расширениями не поддерживаются!"));
         return;
     }
-    if (!askToSave(m_wb.editor->isDocumentModified()))
+    if (!askToSave(m_editor->isDocumentModified()))
         return;
     if (load(path))
         m_state.setFolderMarker(folderReset);
@@ -81,9 +81,9 @@ void DocumentCommands::openDropped(const QString &path)
 
 bool DocumentCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_wb.window)
+    if (watched == m_mainWindow)
         return windowEvent(event);
-    if (watched == m_wb.editor || watched == m_wb.editor->viewport()) {
+    if (watched == m_editor || watched == m_editor->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {

@@ -10,11 +10,12 @@
 #include <QLocale>
 #include <QTimer>
 
-StatusMonitor::StatusMonitor(const Workbench &workbench, const DocumentState &state, QObject *parent)
-    : QObject(parent), m_wb(workbench), m_state(state),
-      m_sizeWarning(workbench.window, QStringLiteral("Файл слишком большого размера! Следует прекратить работу!"))
+StatusMonitor::StatusMonitor(QWidget *mainWindow, Edit &editor, PanelWriter showInPanel, const DocumentState &state,
+                             QObject *parent)
+    : QObject(parent), m_editor(&editor), m_showInPanel(std::move(showInPanel)), m_state(state),
+      m_sizeWarning(mainWindow, QStringLiteral("Файл слишком большого размера! Следует прекратить работу!"))
 {
-    Edit *edit = workbench.editor;
+    Edit *edit = &editor;
     connect(edit, &Edit::caretMoved, this, &StatusMonitor::showCaret);
     connect(edit, &Edit::changed, this, &StatusMonitor::warnAboutSize);
     connect(edit, &Edit::textAboutToChange, this, &StatusMonitor::scheduleSize);
@@ -32,8 +33,8 @@ StatusMonitor::StatusMonitor(const Workbench &workbench, const DocumentState &st
 
 void StatusMonitor::showCaret()
 {
-    const Edit *edit = m_wb.editor;
-    m_wb.panel(StatusPanel::Caret)->setText(QString::asprintf("%4d:%4d", edit->caretLine(), edit->caretColumn()));
+    const Edit *edit = m_editor;
+    m_showInPanel(StatusPanel::Caret, QString::asprintf("%4d:%4d", edit->caretLine(), edit->caretColumn()));
 }
 
 void StatusMonitor::warnAboutSize()
@@ -53,7 +54,7 @@ void StatusMonitor::warnAboutSize()
 
 void StatusMonitor::showKeyboardLayout()
 {
-    m_wb.panel(StatusPanel::KeyboardLayout)->setText(KeyboardLayout::isUsEnglish() ? QStringLiteral("En") : QStringLiteral("Ru"));
+    m_showInPanel(StatusPanel::KeyboardLayout, KeyboardLayout::isUsEnglish() ? QStringLiteral("En") : QStringLiteral("Ru"));
 }
 
 QString StatusMonitor::sizeInKilobytes() const
@@ -65,7 +66,7 @@ void StatusMonitor::updateSize()
 {
     m_sizePending = false;
     m_measured = m_state.writtenLength();
-    m_wb.panel(StatusPanel::Size)->setText(SizeFormat::panelText(m_measured, QLocale::system().decimalPoint()));
+    m_showInPanel(StatusPanel::Size, SizeFormat::panelText(m_measured, QLocale::system().decimalPoint()));
 }
 
 // Measured after the edit's change event, so that event still sees the length before the edit.

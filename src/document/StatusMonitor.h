@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/Messages.h"
-#include "window/Workbench.h"
+#include "window/StatusPanels.h"
 
 #include <QObject>
 
 class DocumentState;
+class Edit;
 class QTimer;
 
 // The caret, keyboard-layout and size panels of the status bar, and the
@@ -17,7 +18,7 @@ class StatusMonitor : public QObject
     Q_OBJECT
 
 public:
-    StatusMonitor(const Workbench &workbench, const DocumentState &state, QObject *parent);
+    StatusMonitor(QWidget *mainWindow, Edit &editor, PanelWriter showInPanel, const DocumentState &state, QObject *parent);
 
     // StatusBar0: the caret's line and column, "%4d:%4d".
     void showCaret();
@@ -36,7 +37,8 @@ public:
 private:
     void scheduleSize();
 
-    Workbench m_wb;
+    Edit *m_editor;
+    PanelWriter m_showInPanel;
     const DocumentState &m_state;
     QTimer *m_layoutTimer = nullptr;
     qint64 m_measured = 0;

@@ -9,20 +9,21 @@
 
 using CommandStates::LastHistoryCommand;
 
-EditCommands::EditCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
+EditCommands::EditCommands(Edit &editor, CommandActions &actions, QObject *parent)
+    : QObject(parent), m_editor(&editor), m_actions(actions)
 {
-    workbench.bind(CommandId::Undo, this, &EditCommands::undo);
-    workbench.bind(CommandId::Redo, this, &EditCommands::redo);
-    workbench.bind(CommandId::Cut, this, &EditCommands::cut);
-    workbench.bind(CommandId::Copy, this, &EditCommands::copy);
-    workbench.bind(CommandId::Paste, this, &EditCommands::paste);
-    workbench.bind(CommandId::Delete, this, &EditCommands::deleteSelection);
-    workbench.bind(CommandId::ClearAll, this, &EditCommands::clearAll);
-    workbench.bind(CommandId::SelectAll, this, &EditCommands::selectAll);
-    workbench.bind(CommandId::ReadOnly, this, &EditCommands::toggleReadOnly);
-    workbench.bind(CommandId::WordWrap, this, &EditCommands::toggleWordWrap);
+    actions.bind(CommandId::Undo, this, &EditCommands::undo);
+    actions.bind(CommandId::Redo, this, &EditCommands::redo);
+    actions.bind(CommandId::Cut, this, &EditCommands::cut);
+    actions.bind(CommandId::Copy, this, &EditCommands::copy);
+    actions.bind(CommandId::Paste, this, &EditCommands::paste);
+    actions.bind(CommandId::Delete, this, &EditCommands::deleteSelection);
+    actions.bind(CommandId::ClearAll, this, &EditCommands::clearAll);
+    actions.bind(CommandId::SelectAll, this, &EditCommands::selectAll);
+    actions.bind(CommandId::ReadOnly, this, &EditCommands::toggleReadOnly);
+    actions.bind(CommandId::WordWrap, this, &EditCommands::toggleWordWrap);
 
-    Edit *edit = workbench.editor;
+    Edit *edit = &editor;
     connect(edit, &Edit::documentModifiedChanged, this, &EditCommands::updateCommandStates);
     connect(edit, &Edit::caretMoved, this, &EditCommands::updateCommandStates);
     connect(edit, &Edit::textChanged, this, &EditCommands::updateCommandStates);
@@ -33,40 +34,40 @@ EditCommands::EditCommands(const Workbench &workbench) : QObject(workbench.windo
 void EditCommands::undo()
 {
     // A read-only editor keeps its text; the redo commands are offered all the same.
-    if (!m_wb.editor->isReadOnly())
-        m_wb.editor->undo();
+    if (!m_editor->isReadOnly())
+        m_editor->undo();
     m_lastHistoryCommand = LastHistoryCommand::Undo;
     updateCommandStates();
 }
 
 void EditCommands::redo()
 {
-    if (!m_wb.editor->isReadOnly())
-        m_wb.editor->redo();
+    if (!m_editor->isReadOnly())
+        m_editor->redo();
     m_lastHistoryCommand = LastHistoryCommand::Redo;
     updateCommandStates();
 }
 
 void EditCommands::cut()
 {
-    if (!m_wb.editor->isReadOnly())
-        m_wb.editor->cut();
+    if (!m_editor->isReadOnly())
+        m_editor->cut();
 }
 
 void EditCommands::copy()
 {
-    m_wb.editor->copy();
+    m_editor->copy();
 }
 
 void EditCommands::paste()
 {
-    if (!m_wb.editor->isReadOnly())
-        m_wb.editor->paste();
+    if (!m_editor->isReadOnly())
+        m_editor->paste();
 }
 
 void EditCommands::deleteSelection()
 {
-    Edit *edit = m_wb.editor;
+    Edit *edit = m_editor;
     if (!edit->isReadOnly() && edit->hasSelectedText())
         edit->deleteSelection();
 }
@@ -75,7 +76,7 @@ void EditCommands::deleteSelection()
 // bookmarks, not modified. The document keeps its name.
 void EditCommands::clearAll()
 {
-    Edit *edit = m_wb.editor;
+    Edit *edit = m_editor;
     edit->setWholeText(QString());
     edit->markerDeleteAll();
     edit->markSaved();
@@ -83,20 +84,20 @@ void EditCommands::clearAll()
 
 void EditCommands::selectAll()
 {
-    m_wb.editor->selectAll();
+    m_editor->selectAll();
 }
 
 void EditCommands::toggleReadOnly()
 {
     // The action has flipped its own check mark; its popup twin follows it.
-    m_wb.editor->setReadOnly(m_wb.action(CommandId::ReadOnly)->isChecked());
+    m_editor->setReadOnly(m_actions.action(CommandId::ReadOnly)->isChecked());
 }
 
 // Checked takes the horizontal scroll bar away; lines are never wrapped either way.
 void EditCommands::toggleWordWrap()
 {
-    const bool horizontal = !m_wb.action(CommandId::WordWrap)->isChecked();
-    m_wb.editor->setHorizontalScrollBarShown(horizontal);
+    const bool horizontal = !m_actions.action(CommandId::WordWrap)->isChecked();
+    m_editor->setHorizontalScrollBarShown(horizontal);
 }
 
 void EditCommands::readClipboard()
@@ -108,7 +109,7 @@ void EditCommands::readClipboard()
 
 void EditCommands::updateCommandStates()
 {
-    const Edit *edit = m_wb.editor;
+    const Edit *edit = m_editor;
     const CommandStates::Enabled states = CommandStates::enabled({
         .modified = edit->isDocumentModified(),
         .lastHistoryCommand = m_lastHistoryCommand,
@@ -128,5 +129,5 @@ void EditCommands::updateCommandStates()
 void EditCommands::enable(std::initializer_list<const char *> names, bool enabled) const
 {
     for (const char *name : names)
-        m_wb.action(name)->setEnabled(enabled);
+        m_actions.action(name)->setEnabled(enabled);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editing/core/CommandStates.h"
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
+
+class Edit;
 
 #include <QObject>
 
@@ -14,7 +16,7 @@ class EditCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit EditCommands(const Workbench &workbench);
+    EditCommands(Edit &editor, CommandActions &actions, QObject *parent);
 
     void undo();
     void redo();
@@ -32,7 +34,8 @@ private:
     void updateCommandStates();
     void enable(std::initializer_list<const char *> names, bool enabled) const;
 
-    Workbench m_wb;
+    Edit *m_editor;
+    CommandActions &m_actions;
     // Which history command was last chosen from a menu or a button.
     CommandStates::LastHistoryCommand m_lastHistoryCommand = CommandStates::LastHistoryCommand::None;
     bool m_clipboardHasText = false;

@@ -19,41 +19,42 @@ void flipVisibility(QWidget *bar)
 
 } // namespace
 
-ViewCommands::ViewCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
+ViewCommands::ViewCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, const Bars &bars)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_editor(&editor), m_bars(bars)
 {
-    workbench.bind(CommandId::ShowToolbar, this, &ViewCommands::toggleGeneralToolbar);
-    workbench.bind(CommandId::ShowWmlToolbar, this, &ViewCommands::toggleWmlToolbar);
-    workbench.bind(CommandId::ShowStatusBar, this, &ViewCommands::toggleStatusBar);
-    workbench.bind(CommandId::Font, this, &ViewCommands::chooseFont);
+    actions.bind(CommandId::ShowToolbar, this, &ViewCommands::toggleGeneralToolbar);
+    actions.bind(CommandId::ShowWmlToolbar, this, &ViewCommands::toggleWmlToolbar);
+    actions.bind(CommandId::ShowStatusBar, this, &ViewCommands::toggleStatusBar);
+    actions.bind(CommandId::Font, this, &ViewCommands::chooseFont);
     // The window's own menu of bars would hide them behind the check marks' backs.
-    for (QToolBar *bar : {workbench.generalToolbar, workbench.wmlToolbar})
+    for (QToolBar *bar : {bars.generalToolbar, bars.wmlToolbar})
         bar->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void ViewCommands::toggleGeneralToolbar()
 {
-    flipVisibility(m_wb.generalToolbar);
+    flipVisibility(m_bars.generalToolbar);
 }
 
 void ViewCommands::toggleWmlToolbar()
 {
-    flipVisibility(m_wb.wmlToolbar);
+    flipVisibility(m_bars.wmlToolbar);
 }
 
 void ViewCommands::toggleStatusBar()
 {
-    flipVisibility(m_wb.statusBar);
+    flipVisibility(m_bars.statusBar);
 }
 
 void ViewCommands::chooseFont()
 {
     // The dialog lists real families: start from the one the editor's font resolved to.
-    QFont current = m_wb.editor->font();
+    QFont current = m_editor->font();
     current.setFamily(QFontInfo(current).family());
-    QFontDialog dialog(current, m_wb.window);
+    QFontDialog dialog(current, m_mainWindow);
     dialog.setObjectName(QStringLiteral("FontDialog1"));
     dialog.setWindowTitle(QStringLiteral("Шрифт"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() == QDialog::Accepted)
-        m_wb.editor->setEditorFont(dialog.selectedFont());
+        m_editor->setEditorFont(dialog.selectedFont());
 }

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
+
+class Edit;
+class QStatusBar;
+class QToolBar;
+class QWidget;
 
 #include <QObject>
 
@@ -10,7 +15,13 @@ class ViewCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit ViewCommands(const Workbench &workbench);
+    // The bars the view switches show and hide.
+    struct Bars {
+        QToolBar *generalToolbar = nullptr;
+        QToolBar *wmlToolbar = nullptr;
+        QStatusBar *statusBar = nullptr;
+    };
+    ViewCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, const Bars &bars);
 
     void toggleGeneralToolbar();
     void toggleWmlToolbar();
@@ -19,5 +30,7 @@ public:
     void chooseFont();
 
 private:
-    Workbench m_wb;
+    QWidget *m_mainWindow;
+    Edit *m_editor;
+    Bars m_bars;
 };

@@ -15,17 +15,18 @@ constexpr int maxLineEntryLength = 255;
 
 } // namespace
 
-FindCommands::FindCommands(const Workbench &workbench) : QObject(workbench.window), m_wb(workbench)
+FindCommands::FindCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_editor(&editor)
 {
-    workbench.bind(CommandId::Find, this, &FindCommands::find);
-    workbench.bind(CommandId::Replace, this, &FindCommands::replace);
-    workbench.bind(CommandId::GoToLine, this, &FindCommands::goToLine);
+    actions.bind(CommandId::Find, this, &FindCommands::find);
+    actions.bind(CommandId::Replace, this, &FindCommands::replace);
+    actions.bind(CommandId::GoToLine, this, &FindCommands::goToLine);
     // No menu item carries it, so the window holds the key.
     auto *again = new QAction(this);
     again->setObjectName(QStringLiteral("findAgain"));
     again->setShortcut(QKeySequence::FindNext);
     again->setShortcutContext(Qt::WindowShortcut);
-    workbench.window->addAction(again);
+    mainWindow->addAction(again);
     connect(again, &QAction::triggered, this, &FindCommands::findAgain);
 }
 
@@ -58,7 +59,7 @@ void FindCommands::replace()
 
 SearchDialog *FindCommands::makeDialog(SearchDialog::Kind kind)
 {
-    auto *dialog = new SearchDialog(kind, m_wb.window);
+    auto *dialog = new SearchDialog(kind, m_mainWindow);
     connect(dialog, &SearchDialog::findNextRequested, this, [this, dialog] { findNext(dialog); });
     return dialog;
 }
@@ -71,25 +72,25 @@ EditSearch::Query FindCommands::query(const SearchDialog *dialog)
 void FindCommands::findNext(SearchDialog *dialog)
 {
     m_last = dialog;
-    if (!EditSearch::findNext(*m_wb.editor, query(dialog)))
+    if (!EditSearch::findNext(*m_editor, query(dialog)))
         Messages::notice(dialog, QStringLiteral("Текст \"") + dialog->searchText() + QStringLiteral("\" не найден!"));
 }
 
 // Replacing reports nothing, whether or not anything is found.
 void FindCommands::replaceOne()
 {
-    EditSearch::replaceAndFindNext(*m_wb.editor, query(m_replace), m_replace->replacement());
+    EditSearch::replaceAndFindNext(*m_editor, query(m_replace), m_replace->replacement());
 }
 
 void FindCommands::replaceEverything()
 {
-    EditSearch::replaceAll(*m_wb.editor, query(m_replace), m_replace->replacement());
+    EditSearch::replaceAll(*m_editor, query(m_replace), m_replace->replacement());
 }
 
 void FindCommands::goToLine()
 {
-    Edit &edit = *m_wb.editor;
-    QInputDialog dialog(m_wb.window);
+    Edit &edit = *m_editor;
+    QInputDialog dialog(m_mainWindow);
     dialog.setObjectName(QStringLiteral("bsSkinInputDialog1"));
     dialog.setWindowTitle(QStringLiteral("Перейти на строку"));
     dialog.setLabelText(QStringLiteral("Номер строки:"));

@@ -2,9 +2,12 @@
 
 #include "editor/EditSearch.h"
 #include "find/SearchDialog.h"
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QObject>
+
+class Edit;
+class QWidget;
 
 // Find, replace and go to line.
 class FindCommands : public QObject
@@ -12,7 +15,7 @@ class FindCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit FindCommands(const Workbench &workbench);
+    FindCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions);
 
     // Open the find or the replace window, made on first use and kept, with
     // its texts and options, for the rest of the run.
@@ -35,7 +38,8 @@ private:
     void replaceEverything();
     static EditSearch::Query query(const SearchDialog *dialog);
 
-    Workbench m_wb;
+    QWidget *m_mainWindow;
+    Edit *m_editor;
     SearchDialog *m_find = nullptr;
     SearchDialog *m_replace = nullptr;
 };

@@ -46,25 +46,25 @@ constexpr TagRow kTags[] = {
 
 } // namespace
 
-InsertCommands::InsertCommands(const Workbench &workbench, const MarkupDialogs &dialogs)
-    : QObject(workbench.window), m_wb(workbench), m_dialogs(dialogs)
+InsertCommands::InsertCommands(QObject *parent, Edit &editor, CommandActions &actions, const MarkupDialogs &dialogs)
+    : QObject(parent), m_editor(&editor), m_dialogs(dialogs)
 {
     for (const TagRow &row : kTags) {
-        workbench.bindCall(row.command, this, [this, row] {
+        actions.bindCall(row.command, this, [this, row] {
             insertTag(QString::fromUtf8(row.opening), QString::fromUtf8(row.closing));
         });
     }
-    workbench.bind(CommandId::DateTime, this, &InsertCommands::insertDateTime);
-    workbench.bind(CommandId::Event, this, &InsertCommands::insertEvent);
-    workbench.bind(CommandId::HorizontalLine, this, &InsertCommands::insertLine);
-    workbench.bind(CommandId::Link, this, &InsertCommands::insertLink);
-    workbench.bind(CommandId::InputField, this, &InsertCommands::insertField);
-    workbench.bind(CommandId::SoftKey, this, &InsertCommands::insertButton);
-    workbench.bind(CommandId::Image, this, &InsertCommands::insertImage);
-    workbench.bind(CommandId::Timer, this, &InsertCommands::insertTimer);
-    workbench.bind(CommandId::Table, this, &InsertCommands::insertTable);
-    workbench.bind(CommandId::SelectList, this, &InsertCommands::insertSelect);
-    workbench.bind(CommandId::Symbols, this, &InsertCommands::showSymbols);
+    actions.bind(CommandId::DateTime, this, &InsertCommands::insertDateTime);
+    actions.bind(CommandId::Event, this, &InsertCommands::insertEvent);
+    actions.bind(CommandId::HorizontalLine, this, &InsertCommands::insertLine);
+    actions.bind(CommandId::Link, this, &InsertCommands::insertLink);
+    actions.bind(CommandId::InputField, this, &InsertCommands::insertField);
+    actions.bind(CommandId::SoftKey, this, &InsertCommands::insertButton);
+    actions.bind(CommandId::Image, this, &InsertCommands::insertImage);
+    actions.bind(CommandId::Timer, this, &InsertCommands::insertTimer);
+    actions.bind(CommandId::Table, this, &InsertCommands::insertTable);
+    actions.bind(CommandId::SelectList, this, &InsertCommands::insertSelect);
+    actions.bind(CommandId::Symbols, this, &InsertCommands::showSymbols);
 }
 
 void InsertCommands::insertDateTime()
@@ -158,7 +158,7 @@ void InsertCommands::insertFrom(Dialog &dialog)
 
 void InsertCommands::insert(const QString &snippet)
 {
-    InsertAtCaret(*m_wb.editor, snippet);
+    InsertAtCaret(*m_editor, snippet);
 }
 
 // The selection start is taken now rather than from a periodic caret sample,
@@ -172,7 +172,7 @@ void InsertCommands::insertTag(const QString &opening, const QString &closing)
     // The caret is placed from where the insertion ended, which is right
     // whatever the selection was: a column block drawn either way, or a caret
     // past the end of its line that the insertion filled up to.
-    Edit &edit = *m_wb.editor;
+    Edit &edit = *m_editor;
     InsertAtCaret(edit, opening + closing);
     PlaceCaret(edit, edit.caretIndex() - int(closing.size()), 0);
 }

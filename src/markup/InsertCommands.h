@@ -1,12 +1,13 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QDateTime>
 #include <QObject>
 
 #include <functional>
 
+class Edit;
 class EventDialog;
 class HyperlinkDialog;
 class ImageDialog;
@@ -38,7 +39,7 @@ class InsertCommands : public QObject
     Q_OBJECT
 
 public:
-    InsertCommands(const Workbench &workbench, const MarkupDialogs &dialogs);
+    InsertCommands(QObject *parent, Edit &editor, CommandActions &actions, const MarkupDialogs &dialogs);
 
     // A ready-made tag: with a closing tag, the caret goes between the two.
     void insertTag(const QString &opening, const QString &closing);
@@ -64,7 +65,7 @@ private:
     template<typename Dialog>
     void insertFrom(Dialog &dialog);
 
-    Workbench m_wb;
+    Edit *m_editor;
     MarkupDialogs m_dialogs;
     std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
 };

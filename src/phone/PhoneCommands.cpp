@@ -9,10 +9,10 @@ constexpr int kQuietMs = 400;
 
 } // namespace
 
-PhoneCommands::PhoneCommands(const Workbench &workbench, PhoneDocument document)
-    : QObject(workbench.window), m_wb(workbench), m_document(std::move(document))
+PhoneCommands::PhoneCommands(QWidget *mainWindow, CommandActions &actions, PhoneDocument document)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_document(std::move(document))
 {
-    workbench.bind(CommandId::PhoneEmulator, this, &PhoneCommands::showPhoneEmulator);
+    actions.bind(CommandId::PhoneEmulator, this, &PhoneCommands::showPhoneEmulator);
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &PhoneCommands::followDocument);
@@ -21,7 +21,7 @@ PhoneCommands::PhoneCommands(const Workbench &workbench, PhoneDocument document)
 void PhoneCommands::showPhoneEmulator()
 {
     if (!m_window)
-        m_window = new PhoneWindow(m_wb.window);
+        m_window = new PhoneWindow(m_mainWindow);
     if (!m_window->isVisible()) {
         m_path = m_document.path();
         m_window->startDeck(phone::DeckText::fromUtf8(m_document.text()), m_path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QByteArrayView>
 #include <QObject>
@@ -9,6 +9,7 @@
 #include <functional>
 
 class PhoneWindow;
+class QWidget;
 
 // What the phone reads of the document being edited.
 struct PhoneDocument {
@@ -25,7 +26,7 @@ class PhoneCommands : public QObject
     Q_OBJECT
 
 public:
-    PhoneCommands(const Workbench &workbench, PhoneDocument document);
+    PhoneCommands(QWidget *mainWindow, CommandActions &actions, PhoneDocument document);
 
     void showPhoneEmulator();
     // The document's text changed.
@@ -36,7 +37,7 @@ public:
     void followDocument();
 
 private:
-    Workbench m_wb;
+    QWidget *m_mainWindow;
     PhoneDocument m_document;
     PhoneWindow *m_window = nullptr;
     QString m_path;  // the file the phone's deck came from

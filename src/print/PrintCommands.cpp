@@ -8,14 +8,15 @@
 
 #include <QPrinter>
 
-PrintCommands::PrintCommands(const Workbench &workbench, std::function<QString()> documentFile)
-    : QObject(workbench.window),
-      m_wb(workbench),
+PrintCommands::PrintCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, std::function<QString()> documentFile)
+    : QObject(mainWindow),
+      m_mainWindow(mainWindow),
+      m_editor(&editor),
       m_documentFile(std::move(documentFile)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_chooser(std::make_unique<DialogPrinterChooser>())
 {
-    workbench.bind(CommandId::Print, this, &PrintCommands::printDocument);
+    actions.bind(CommandId::Print, this, &PrintCommands::printDocument);
 }
 
 PrintCommands::~PrintCommands() = default;
@@ -27,12 +28,12 @@ void PrintCommands::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser)
 
 void PrintCommands::printDocument()
 {
-    if (!m_chooser->choose(*m_printer, m_wb.window))
+    if (!m_chooser->choose(*m_printer, m_mainWindow))
         return;
-    Edit *edit = m_wb.editor;
+    Edit *edit = m_editor;
     // The editor draws its text in its lexer's font, the same for every style.
     const QFont font = edit->textFont();
     const QString text = QString::fromUtf8(edit->wholeUtf8());
     if (!DocumentPrinter::print(*m_printer, text, font, DocumentPrinter::jobName(m_documentFile())))
-        Messages::error(m_wb.window, QStringLiteral("Printing failed"));
+        Messages::error(m_mainWindow, QStringLiteral("Printing failed"));
 }

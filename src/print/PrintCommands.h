@@ -1,14 +1,16 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
+class Edit;
 class PrinterChooser;
 class QPrinter;
+class QWidget;
 
 // Printing the document: the whole text, as stored, in the editor's font.
 class PrintCommands : public QObject
@@ -17,7 +19,7 @@ class PrintCommands : public QObject
 
 public:
     // `documentFile` gives the document's file or name, for the job's name.
-    PrintCommands(const Workbench &workbench, std::function<QString()> documentFile);
+    PrintCommands(QWidget *mainWindow, Edit &editor, CommandActions &actions, std::function<QString()> documentFile);
     ~PrintCommands() override;
 
     void printDocument();
@@ -28,7 +30,8 @@ public:
     void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
 
 private:
-    Workbench m_wb;
+    QWidget *m_mainWindow;
+    Edit *m_editor;
     std::function<QString()> m_documentFile;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrinterChooser> m_chooser;

@@ -12,14 +12,14 @@
 #include <QDir>
 #include <QLocale>
 
-ToolCommands::ToolCommands(const Workbench &workbench, const DocumentState &document, const ToolDialogs &dialogs)
-    : QObject(workbench.window), m_wb(workbench), m_document(document), m_dialogs(dialogs)
+ToolCommands::ToolCommands(QObject *parent, CommandActions &actions, const DocumentState &document, const ToolDialogs &dialogs)
+    : QObject(parent), m_document(document), m_dialogs(dialogs)
 {
-    workbench.bind(CommandId::FileInfo, this, &ToolCommands::showFileInfo);
-    workbench.bind(CommandId::Preview, this, &ToolCommands::showPreview);
-    workbench.bind(CommandId::WmlHelp, this, &ToolCommands::openWmlHelp);
-    workbench.bind(CommandId::HomePage, this, &ToolCommands::openHomePage);
-    workbench.bind(CommandId::About, this, &ToolCommands::showAbout);
+    actions.bind(CommandId::FileInfo, this, &ToolCommands::showFileInfo);
+    actions.bind(CommandId::Preview, this, &ToolCommands::showPreview);
+    actions.bind(CommandId::WmlHelp, this, &ToolCommands::openWmlHelp);
+    actions.bind(CommandId::HomePage, this, &ToolCommands::openHomePage);
+    actions.bind(CommandId::About, this, &ToolCommands::showAbout);
     m_dialogs.preview->setDocumentSource([this] {
         return PreviewDialog::Document{m_document.text(), m_document.encoding()};
     });

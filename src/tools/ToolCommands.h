@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Workbench.h"
+#include "window/CommandActions.h"
 
 #include <QObject>
 
@@ -22,7 +22,7 @@ class ToolCommands : public QObject
     Q_OBJECT
 
 public:
-    ToolCommands(const Workbench &workbench, const DocumentState &document, const ToolDialogs &dialogs);
+    ToolCommands(QObject *parent, CommandActions &actions, const DocumentState &document, const ToolDialogs &dialogs);
 
     void showFileInfo();
     void showPreview();
@@ -31,7 +31,6 @@ public:
     void showAbout();
 
 private:
-    Workbench m_wb;
     const DocumentState &m_document;
     ToolDialogs m_dialogs;
 };

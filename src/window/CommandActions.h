@@ -14,6 +14,7 @@ class CommandActions
 public:
     void add(const QString &name, QAction *action) { m_actions.insert(name, action); }
     QAction *action(const QString &name) const { return m_actions.value(name); }
+    QAction *action(const char *name) const { return action(QString::fromLatin1(name)); }
 
     // Connects a menu item to its handler.
     template<typename Receiver, typename Method>

@@ -39,6 +39,8 @@ inline constexpr char Replace[] = "N31";
 inline constexpr char ShowToolbar[] = "N36";
 inline constexpr char ShowWmlToolbar[] = "WML1";
 inline constexpr char ShowStatusBar[] = "N38";
+// The separator between the toolbar switches and the status bar switch.
+inline constexpr char ViewSeparator[] = "N37";
 inline constexpr char Association[] = "wml3";
 inline constexpr char Font[] = "N91";
 inline constexpr char ToUtf8[] = "UTF81";

@@ -51,7 +51,7 @@ constexpr MenuRow kItems[] = {
 
     {CommandId::ViewMenu, CommandId::ShowToolbar, "Панель инструментов", Checkable | Checked},
     {CommandId::ViewMenu, CommandId::ShowWmlToolbar, "Инструменты для работы с WML", Checkable | Checked},
-    {CommandId::ViewMenu, "N37", "-", Separator},
+    {CommandId::ViewMenu, CommandId::ViewSeparator, "-", Separator},
     {CommandId::ViewMenu, CommandId::ShowStatusBar, "Строка состояния", Checkable | Checked},
 
     {CommandId::OptionsMenu, CommandId::Association, "Ассоциировать с *.wml", Checkable},

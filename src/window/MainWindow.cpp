@@ -45,9 +45,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow() = default;
 
-Workbench MainWindow::workbench()
+PanelWriter MainWindow::panelWriter() const
 {
-    return {this, m_edit, m_generalBar, m_wmlBar, statusBar(), m_panels, &m_actions};
+    return [panels = m_panels](StatusPanel which, const QString &text) { panels.value(int(which))->setText(text); };
 }
 
 void MainWindow::buildMenus()
@@ -167,8 +167,8 @@ void MainWindow::buildStatusBar()
 QMenu *MainWindow::createPopupMenu()
 {
     auto *menu = new QMenu(this);
-    for (const char *name : {CommandId::ShowToolbar, CommandId::ShowWmlToolbar, "N37", CommandId::ShowStatusBar})
-        menu->addAction(action(QString::fromLatin1(name)));
+    for (const char *name : {CommandId::ShowToolbar, CommandId::ShowWmlToolbar, CommandId::ViewSeparator, CommandId::ShowStatusBar})
+        menu->addAction(m_actions.action(name));
     return menu;
 }
 

@@ -2,7 +2,7 @@
 
 #include "window/CommandActions.h"
 #include "window/CommandTable.h"
-#include "window/Workbench.h"
+#include "window/StatusPanels.h"
 
 #include <QMainWindow>
 #include <span>
@@ -14,7 +14,7 @@ class QToolBar;
 
 // The main window: menus, toolbars, the editor, its popup menu and the status
 // panels, built from the command table. It knows no command's handler: the
-// controllers bind themselves to its actions through a Workbench.
+// controllers bind themselves to its actions.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -35,8 +35,8 @@ public:
     // StatusBar0 to StatusBar4.
     QLabel *panel(StatusPanel which) const { return m_panels.value(int(which)); }
 
-    // What the controllers see of this window.
-    Workbench workbench();
+    // Writes the status panels, for the controllers that fill them.
+    PanelWriter panelWriter() const;
 
     QMenu *createPopupMenu() override;
 
