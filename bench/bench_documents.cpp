@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 #include "app/Composition.h"
 #include "document/DocumentCommands.h"
+#include "document/Recovery.h"
 #include "document/StatusMonitor.h"
 #include "editor/Edit.h"
 #include "platform/DocumentFilePicker.h"
@@ -32,6 +33,8 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+
+#include <ctime>
 
 #include <cstring>
 #include <memory>
@@ -377,6 +380,37 @@ void BM_TypeCharacterWithReader(benchmark::State &state)
         BM_TypeCharacter(state);
 }
 
+// What the recovery timer takes from the interface thread with unsaved
+// changes: the copy of the text; a worker encodes and writes it (waited for
+// outside the timing).
+void BM_RecoveryTick(benchmark::State &state)
+{
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder().filePath(QStringLiteral("state"))));
+    Window w(documentPath(sizeArgument(state), state.range(1)));
+    w.open();
+    QObject::disconnect(w.main.editor(), &Edit::changed, w.program.documents().statusMonitor(), nullptr);
+    Edit *edit = prepareTyping(w);
+    Recovery *recovery = w.program.documents().recovery();
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec + now.tv_nsec / 1e9;
+    };
+    double cpu = 0;
+    for (auto _ : state) {
+        typeOne(edit, int(state.iterations()) + 1);
+        QElapsedTimer wall;
+        wall.start();
+        const double before = threadSeconds();
+        recovery->tick();
+        cpu = threadSeconds() - before;
+        state.SetIterationTime(wall.nsecsElapsed() / 1e9);
+        recovery->finishWriting();
+    }
+    state.counters["tick_cpu_ms"] = cpu * 1000;
+    setLabel(state);
+}
+
 // CPU time used while the program sits idle with the document open (the
 // caret blinking, the keyboard-layout check), after a second to settle.
 void BM_IdleCpu(benchmark::State &state)
@@ -451,6 +485,7 @@ BENCHMARK(BM_OpenWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMill
 BENCHMARK(BM_TypeCharacterWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_OpenInWindow)->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_TypeInWindow)->Args({0, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RecoveryTick)->Args({50, 1})->Iterations(6)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PeakMemory)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IdleCpu)->Args({0, 0})->Args({50, 0})->Args({50, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

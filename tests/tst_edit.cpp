@@ -12,6 +12,7 @@ private slots:
     void indexesCountCharactersAndCrLfAsTwo_data();
     void indexesCountCharactersAndCrLfAsTwo();
     void indexBeyondTheEndClampsToTheEnd();
+    void indexesStayTrueThroughEditsAndMoves();
     void replaceSelectionIsOneUndoStep();
     void replaceSelectionWritesWhileReadOnly();
     void savePointFollowsUndoAndRedo();
@@ -67,6 +68,59 @@ void TestEdit::indexBeyondTheEndClampsToTheEnd()
     edit.setCaretIndex(100);
     QCOMPARE(edit.caretIndex(), 4);
     QCOMPARE(edit.caretLine(), 2);
+}
+
+// Indexes are counted from the nearest line start or end, or from the last
+// position asked about, which an edit before it must invalidate: compared
+// with a count from the start after every move and every kind of edit, on
+// long lines of one-, two-, three- and four-byte characters. (Scintilla's
+// own line index goes wrong when an edit splits a CR LF pair, which neither
+// typing nor the program's commands do, so positions here keep clear of it.)
+void TestEdit::indexesStayTrueThroughEditsAndMoves()
+{
+    const QString piece = QString::fromUtf8("ab Жё ≠ 😀 ");
+    QString text;
+    for (int line = 0; line < 3; ++line)
+        text += piece.repeated(300 + line) + QStringLiteral("\r\n");
+    text += piece.repeated(200);
+    Edit edit;
+    edit.setWholeText(text);
+    const auto expectedIndex = [&](long position) {
+        return int(QString::fromUtf8(edit.utf8View().first(position)).size());
+    };
+    quint32 seed = 7;
+    const auto next = [&seed](long bound) {
+        seed = seed * 1103515245u + 12345u;
+        return long((seed >> 8) % quint32(bound));
+    };
+    const auto boundary = [&](long position) {
+        const QByteArrayView text = edit.utf8View();
+        // Not inside a character, nor between the CR and the LF of a line break.
+        while (position > 0 && position < text.size()
+               && ((text.at(position) & 0xC0) == 0x80 || (text.at(position) == '\n' && text.at(position - 1) == '\r')))
+            --position;
+        return position;
+    };
+    for (int step = 0; step < 300; ++step) {
+        const long length = edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const long position = boundary(next(length + 1));
+        edit.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, position);
+        switch (step % 5) {
+        case 0: edit.replaceSelection(QString::fromUtf8("ы😀")); break;
+        case 1: edit.replaceRange(boundary(position / 2), position, "x"); break;
+        case 2: edit.undo(); break;
+        case 3: edit.replaceSelection(QStringLiteral("\r\n")); break;
+        default: break;
+        }
+        const long caret = edit.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        QCOMPARE(edit.caretIndex(), expectedIndex(caret));
+        const long lineStart = edit.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, edit.caretLine() - 1);
+        QCOMPARE(edit.caretColumn(), expectedIndex(caret) - expectedIndex(lineStart) + 1);
+        const long now = edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const long near = boundary(qMin(caret + next(40), now));
+        QCOMPARE(edit.indexFromPosition(int(near)), expectedIndex(near));
+        QCOMPARE(edit.characterCount(), expectedIndex(now));
+    }
 }
 
 void TestEdit::replaceSelectionIsOneUndoStep()

@@ -53,6 +53,13 @@ void showAndSettle(DocumentWindow &w)
     QTest::qWait(50);
 }
 
+// What the timer does, waited for: the text copied, then written on the worker.
+void keep(Recovery *recovery)
+{
+    recovery->tick();
+    recovery->finishWriting();
+}
+
 void removeAll()
 {
     QDir folder(RecoveryFile::folder());
@@ -85,10 +92,10 @@ private slots:
         w.open(file);
         Recovery *recovery = w.documents()->recovery();
         QCOMPARE(recovery->slot(), RecoveryFile::mainSlot);
-        recovery->tick();
+        keep(recovery);
         QVERIFY(!QFile::exists(RecoveryFile::textPath()));
         type(w.edit(), QStringLiteral("Ж"));
-        recovery->tick();
+        keep(recovery);
         QCOMPARE(readFile(RecoveryFile::textPath()), QStringLiteral("Жone\ntwo").toUtf8());  // UTF-8, LF
         QCOMPARE(info().value(QStringLiteral("file")).toString(), file);
         QCOMPARE(info().value(QStringLiteral("encoding")).toString(), QStringLiteral("ANSI"));
@@ -97,15 +104,15 @@ private slots:
         QCOMPARE(QFile::permissions(RecoveryFile::folder()) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
         // Nothing new since: the file is left alone.
         QFile::remove(RecoveryFile::textPath());
-        recovery->tick();
+        keep(recovery);
         QVERIFY(!QFile::exists(RecoveryFile::textPath()));
         type(w.edit(), QStringLiteral("x"));
-        recovery->tick();
+        keep(recovery);
         QVERIFY(QFile::exists(RecoveryFile::textPath()));
         w.run("N5");
         QVERIFY(!QFile::exists(RecoveryFile::textPath()));
         type(w.edit(), QStringLiteral("y"));
-        recovery->tick();
+        keep(recovery);
         QVERIFY(QFile::exists(RecoveryFile::textPath()));
         BoxScript boxes({no});
         QVERIFY(w.main.close());
@@ -124,7 +131,7 @@ private slots:
             type(w.edit(), QStringLiteral("Ж"));
             QVERIFY2(w.edit()->text().startsWith(typed), qPrintable(w.edit()->text().left(12)));
             QCOMPARE(w.panel(2), QStringLiteral("ANSI"));
-            w.documents()->recovery()->tick();
+            keep(w.documents()->recovery());
         }  // as a crash leaves it: nothing removed
         const QString expected = typed + DocumentWindow().edit()->text();
         DocumentWindow w;
@@ -169,7 +176,7 @@ private slots:
             QCOMPARE(readFile(RecoveryFile::textPath()), QStringLiteral("Привет\rмир").toUtf8());
             // Text of this copy's own does not overwrite it: it goes aside first.
             type(w.edit(), QStringLiteral("z"));
-            w.documents()->recovery()->tick();
+            keep(w.documents()->recovery());
             const QStringList kept = RecoveryFile::slotsWithText();
             QCOMPARE(kept.size(), 2);
             QVERIFY(readFile(RecoveryFile::textPath()).startsWith("z"));
@@ -260,7 +267,7 @@ private slots:
     {
         DocumentWindow first;
         type(first.edit(), QStringLiteral("first"));
-        first.documents()->recovery()->tick();
+        keep(first.documents()->recovery());
         QVERIFY(QFile::exists(RecoveryFile::textPath()));
         {
             DocumentWindow second;
@@ -269,7 +276,7 @@ private slots:
             QVERIFY(boxes.seen().isEmpty());
             QVERIFY(second.documents()->recovery()->slot() != RecoveryFile::mainSlot);
             type(second.edit(), QStringLiteral("second"));
-            second.documents()->recovery()->tick();
+            keep(second.documents()->recovery());
             QCOMPARE(RecoveryFile::slotsWithText().size(), 2);
             QVERIFY(readFile(RecoveryFile::textPath()).startsWith("first"));
         }  // the second copy ends without closing: its text stays, to be offered
@@ -292,9 +299,9 @@ private slots:
             QVERIFY(w.documents()->recovery()->slot().isEmpty());
             BoxScript boxes;
             type(w.edit(), QStringLiteral("a"));
-            w.documents()->recovery()->tick();
+            keep(w.documents()->recovery());
             type(w.edit(), QStringLiteral("b"));
-            w.documents()->recovery()->tick();
+            keep(w.documents()->recovery());
             QCOMPARE(boxes.seen().size(), 1);
             QVERIFY(boxes.seen().first().text.contains(plain + QStringLiteral("/tavrena")));
         }

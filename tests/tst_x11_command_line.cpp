@@ -47,7 +47,6 @@ private slots:
     void programAnswers_data();
     void programAnswers();
     void aDashNameAfterDoubleDashStartsTheEditor();
-    void restartsAskingForHugePages();
     void aNameThatIsNotUtf8OpensAndSaves();
     void aSecondLaunchHandsItsFileOver();
 };
@@ -140,30 +139,6 @@ void TstCommandLine::aDashNameAfterDoubleDashStartsTheEditor()
     QProcess &program = runner.start({QStringLiteral("--no-splash"), QStringLiteral("--"), QStringLiteral("-page.wml")});
     QVERIFY(ProgramRunner::waitForWindow(QStringLiteral("Tavrena 0.6 Pro")));
     QCOMPARE(program.state(), QProcess::Running);
-}
-
-// Where the kernel gives huge pages only on request, the program starts
-// itself again (same process) with malloc asking for them, also when it
-// was given other glibc settings.
-void TstCommandLine::restartsAskingForHugePages()
-{
-    QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    if (!mode.open(QIODevice::ReadOnly) || !mode.readAll().contains("[madvise]"))
-        QSKIP("the kernel does not give huge pages on request");
-    qputenv("GLIBC_TUNABLES", "glibc.malloc.check=0");
-    ProgramRunner runner;
-    QProcess &program = runner.start({QStringLiteral("--no-splash")});
-    qunsetenv("GLIBC_TUNABLES");
-    QVERIFY(ProgramRunner::waitForWindow(QStringLiteral("Tavrena 0.6 Pro")));
-    QCOMPARE(program.state(), QProcess::Running);
-    // Its memory is partly in huge pages.
-    QFile memory(QStringLiteral("/proc/%1/smaps_rollup").arg(program.processId()));
-    QVERIFY(memory.open(QIODevice::ReadOnly));
-    const QByteArray figures = memory.readAll();
-    const qsizetype at = figures.indexOf("AnonHugePages:");
-    QVERIFY(at >= 0);
-    QVERIFY2(figures.mid(at + 14, figures.indexOf('\n', at) - at - 14).trimmed().split(' ').first().toLong() > 0,
-             figures.constData());
 }
 
 // A file named on the command line by bytes that are not UTF-8 opens as

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <csignal>
 #include <fcntl.h>
@@ -44,8 +45,13 @@ void installSignalPipe(const std::function<void()> &onSignal)
 } // namespace
 
 Recovery::Recovery(QWidget *window, Edit &edit, const DocumentState &state, std::function<void(const QString &)> report)
-    : QObject(window), m_window(window), m_edit(edit), m_state(state), m_report(std::move(report))
+    : QObject(window), m_window(window), m_edit(edit), m_state(state), m_report(std::move(report)),
+      m_writer([](const QString &slot, QByteArrayView text, const ByteRanges &fileBytes, const RecoveryFile::Info &info,
+                  QString *error, const RecoveryFile::GoOn &goOn) {
+          return RecoveryFile::write(slot, text, fileBytes, info, error, goOn);
+      })
 {
+    connect(&m_writing, &QFutureWatcherBase::finished, this, &Recovery::takeOutcome);
     bool ok = false;
     const int interval = qEnvironmentVariableIntValue("TAVRENA_RECOVERY_INTERVAL_MS", &ok);
     m_timer.setInterval(ok && interval > 0 ? interval : defaultInterval);
@@ -73,6 +79,8 @@ Recovery::Recovery(QWidget *window, Edit &edit, const DocumentState &state, std:
 
 Recovery::~Recovery()
 {
+    // A text on its way to the disk is kept whole: this may be the end after a crash of the window.
+    m_writing.waitForFinished();
     if (listening == this)
         listening = nullptr;
 }
@@ -84,44 +92,93 @@ QString Recovery::slot() const
 
 void Recovery::tick()
 {
-    if (!m_changed || !m_edit.isDocumentModified())
+    if (!m_changed || !m_edit.isDocumentModified() || m_outcomePending)
         return;
     QString error;
-    // A failure is tried again at the next tick.
-    if (!write(&error) && !m_reported) {
-        m_reported = true;
-        if (m_report)
-            m_report(QStringLiteral("Несохранённый текст не удаётся сохранить для восстановления после сбоя "
-                                    "в папке \"%1\": %2").arg(RecoveryFile::folder(), error));
-    }
+    std::optional<Copy> copy = prepare(&error);
+    if (!copy)
+        return failed(error);  // tried again at the next tick
+    copy->text = m_edit.utf8Copy();
+    m_changed = false;
+    startWriting(std::move(*copy));
 }
 
-bool Recovery::write(QString *error)
+std::optional<Recovery::Copy> Recovery::prepare(QString *error)
 {
     if (!m_own) {
         *error = m_claimError;
-        return false;
+        return std::nullopt;
     }
     // A text left behind and put off by the user goes aside, to be offered again.
     if (!m_ownsText) {
         if (RecoveryFile::hasText(m_own->slot()) && !RecoveryFile::moveAside(m_own->slot())) {
             *error = QStringLiteral("Cannot move the text left behind aside");
-            return false;
+            return std::nullopt;
         }
         m_ownsText = true;
     }
-    RecoveryFile::Info info;
-    info.documentPath = m_state.hasFile() ? m_state.currentFile() : QString();
-    info.encoding = m_state.encoding();
-    info.lineBreak = m_state.lineBreak();
-    m_changed = !RecoveryFile::write(m_own->slot(), m_state.text(), m_edit.fileBytes(), info, error);
-    return !m_changed;
+    Copy copy;
+    copy.slot = m_own->slot();
+    copy.fileBytes = m_edit.fileBytes();
+    copy.info.documentPath = m_state.hasFile() ? m_state.currentFile() : QString();
+    copy.info.encoding = m_state.encoding();
+    copy.info.lineBreak = m_state.lineBreak();
+    return copy;
+}
+
+void Recovery::startWriting(Copy copy)
+{
+    m_stop = std::make_shared<std::atomic_bool>(false);
+    m_outcomePending = true;
+    m_writing.setFuture(QtConcurrent::run([copy = std::move(copy), writer = m_writer, stop = m_stop] {
+        Outcome outcome;
+        outcome.written = writer(copy.slot, copy.text.view(), copy.fileBytes, copy.info, &outcome.error, [&stop] { return !*stop; });
+        return outcome;
+    }));
+}
+
+void Recovery::finishWriting()
+{
+    m_writing.waitForFinished();
+    takeOutcome();
+}
+
+void Recovery::stopWriting()
+{
+    if (m_stop)
+        *m_stop = true;
+    m_writing.waitForFinished();
+    m_outcomePending = false;
+}
+
+void Recovery::takeOutcome()
+{
+    // A finish reported late, for a write whose outcome was taken already.
+    if (!m_outcomePending || !m_writing.future().isFinished())
+        return;
+    m_outcomePending = false;
+    const Outcome outcome = m_writing.result();
+    if (outcome.written)
+        return;
+    m_changed = true;  // tried again at the next tick
+    failed(outcome.error);
+}
+
+void Recovery::failed(const QString &error)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    if (m_report)
+        m_report(QStringLiteral("Несохранённый текст не удаётся сохранить для восстановления после сбоя "
+                                "в папке \"%1\": %2").arg(RecoveryFile::folder(), error));
 }
 
 void Recovery::discard()
 {
     m_timer.stop();
     m_changed = false;
+    stopWriting();
     if (m_own && m_ownsText)
         m_own->removeFiles();
     if (m_restored) {
@@ -130,11 +187,14 @@ void Recovery::discard()
     }
 }
 
+// The program ends now: the text as it is, written here, without a copy.
 void Recovery::onSignal(int number)
 {
+    stopWriting();
     QString ignored;  // there is no one to tell while the program ends
-    if (m_edit.isDocumentModified())
-        write(&ignored);
+    std::optional<Copy> copy = m_edit.isDocumentModified() ? prepare(&ignored) : std::nullopt;
+    if (copy)
+        m_writer(copy->slot, m_edit.utf8View(), copy->fileBytes, copy->info, &ignored, {});
     QCoreApplication::exit(128 + number);
 }
 

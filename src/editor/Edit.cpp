@@ -229,8 +229,10 @@ void Edit::reportModified()
 
 void Edit::onModified(int position, int type, const char *, int length, int, int, int, int, int, int)
 {
-    if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+    if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) {
+        forgetIndexMark(position);
         emit textAboutToChange(position, length, type & SC_MOD_BEFOREINSERT);
+    }
     const int changes = m_quiet ? (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE) : (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
     if (!(type & changes))
         return;

@@ -41,6 +41,16 @@ public:
     QByteArray wholeUtf8() const;
     // The same without a copy; valid until the next edit.
     QByteArrayView utf8View() const;
+    // A copy taken as the buffer lies, without first closing its gap (which
+    // the next keystroke in the middle would open again), in one block that
+    // a long text gets in huge pages (see HugePages): faulting 50 MB in 4 KB
+    // pages cost more than copying it.
+    struct TextCopy {
+        std::shared_ptr<char[]> bytes;
+        qsizetype size = 0;
+        QByteArrayView view() const { return QByteArrayView(bytes.get(), size); }
+    };
+    TextCopy utf8Copy() const;
 
     // A whole text read from a file, built off to the side: the editor, its
     // undo history and its flags change only when `commit` swaps it in, so a
@@ -153,6 +163,8 @@ private:
     void reportModified();
     // UTF-16 units between two positions, counted in the buffer itself.
     int unitsBetween(long start, long end) const;
+    // The index found last stays true until the text before it changes.
+    void forgetIndexMark(long changedAt);
     // The text from start to end, which must lie on one side of the buffer's gap.
     const char *rangePointer(long start, long end) const;
     template<typename F>
@@ -182,4 +194,9 @@ private:
     long m_normalEventMask = 0;
     FileByteMarks *m_fileBytes = nullptr;
     QHash<QString, int> m_indicators;
+    struct IndexMark {
+        long position = -1;  // none
+        long index = 0;
+    };
+    mutable IndexMark m_indexMark;  // the position indexFromPosition() answered last
 };

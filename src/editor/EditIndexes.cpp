@@ -4,16 +4,40 @@
 #include "editor/Edit.h"
 #include "text/core/Utf8Units.h"
 
-// Through the line character index: the line's start index, then the units
-// counted within the line, so the cost is the column, not the position.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+// Through the line character index: the index of the line's start, of the
+// next line's start, or of the position asked about last, whichever is
+// nearest, and the units counted from there in the buffer. The caret at the
+// end of a long line, or moved a little within it, costs what it moved.
 int Edit::indexFromPosition(int position) const
 {
     const long length = SendScintilla(SCI_GETLENGTH);
-    position = static_cast<int>(qBound(0L, static_cast<long>(position), length));
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const long at = qBound(0L, static_cast<long>(position), length);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, at);
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    return static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16))
-        + unitsBetween(lineStart, position);
+    const long nextStart = SendScintilla(SCI_POSITIONFROMLINE, line + 1);  // the length after the last line
+    const long fromStart = at - lineStart;
+    const long toNext = nextStart - at;
+    long index = 0;
+    if (m_indexMark.position >= 0 && std::labs(at - m_indexMark.position) < std::min(fromStart, toNext)) {
+        index = at >= m_indexMark.position ? m_indexMark.index + unitsBetween(m_indexMark.position, at)
+                                           : m_indexMark.index - unitsBetween(at, m_indexMark.position);
+    } else if (fromStart <= toNext) {
+        index = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16) + unitsBetween(lineStart, at);
+    } else {
+        index = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line + 1, SC_LINECHARACTERINDEX_UTF16) - unitsBetween(at, nextStart);
+    }
+    m_indexMark = {at, index};
+    return static_cast<int>(index);
+}
+
+void Edit::forgetIndexMark(long changedAt)
+{
+    if (changedAt < m_indexMark.position)
+        m_indexMark = {};
 }
 
 int Edit::positionFromIndex(int index) const
@@ -60,7 +84,8 @@ int Edit::caretColumn() const
     const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
     const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
                                                             SendScintilla(SCI_GETMAINSELECTION)));
-    return unitsBetween(SendScintilla(SCI_POSITIONFROMLINE, line), position) + virtualSpace + 1;
+    const long lineIndex = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    return indexFromPosition(static_cast<int>(position)) - static_cast<int>(lineIndex) + virtualSpace + 1;
 }
 
 QByteArray Edit::wholeUtf8() const
@@ -73,6 +98,18 @@ QByteArrayView Edit::utf8View() const
 {
     const auto length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
     return QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER)), length);
+}
+
+Edit::TextCopy Edit::utf8Copy() const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const long gap = qBound(0L, SendScintilla(SCI_GETGAPPOSITION), length);
+    TextCopy copy{std::make_shared_for_overwrite<char[]>(length + 1), length};
+    if (gap > 0)
+        std::memcpy(copy.bytes.get(), rangePointer(0, gap), gap);
+    if (length > gap)
+        std::memcpy(copy.bytes.get() + gap, rangePointer(gap, length), length - gap);
+    return copy;
 }
 
 int Edit::characterCount() const

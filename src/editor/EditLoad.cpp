@@ -60,6 +60,7 @@ void Edit::Load::commit(const ByteRanges &fileBytes)
     const long backspaceUnindents = m_edit.SendScintilla(SCI_GETBACKSPACEUNINDENTS);
     const long lexer = m_edit.SendScintilla(SCI_GETLEXER);
     m_edit.SendScintilla(SCI_SETDOCPOINTER, 0, document);
+    m_edit.forgetIndexMark(0);
     m_edit.SendScintilla(SCI_RELEASEDOCUMENT, 0, document);
     m_edit.SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     m_edit.SendScintilla(SCI_SETEOLMODE, eolMode);

@@ -1,20 +1,21 @@
 #include "platform/HugePages.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <string>
 
-#include <unistd.h>
-
-namespace HugePages {
+#include <sys/mman.h>
 
 namespace {
 
-constexpr const char *tunables = "GLIBC_TUNABLES";
-constexpr const char *setting = "glibc.malloc.hugetlb=1";
-// Set in the restarted process: what GLIBC_TUNABLES held before, with a
-// leading '=' so that "unset" and "empty" stay apart.
-constexpr const char *before = "TAVRENA_TUNABLES_BEFORE";
+// Blocks this large are the editor's text and style buffers (and the like),
+// touched whole soon after they are made.
+constexpr std::size_t largeBlock = std::size_t(4) << 20;
+constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
+
+bool adviseLargeBlocks = false;
 
 // "always": every large mapping gets huge pages anyway; "never": none can.
 bool onlyOnRequest()
@@ -24,32 +25,41 @@ bool onlyOnRequest()
     return std::getline(mode, line) && line.find("[madvise]") != std::string::npos;
 }
 
-void restoreEnvironment(const char *saved)
+// Asks for huge pages over the whole 2 MB pages inside the block, before any is touched.
+void advise(void *block, std::size_t size)
 {
-    if (saved[0] == '=' && saved[1] != '\0')
-        setenv(tunables, saved + 1, 1);
-    else
-        unsetenv(tunables);
-    unsetenv(before);
+    const auto start = (reinterpret_cast<std::uintptr_t>(block) + hugePage - 1) & ~(hugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(hugePage - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
 }
 
 } // namespace
 
-void request(char *argv[])
+namespace HugePages {
+
+void request(char *[])
 {
-    if (const char *saved = std::getenv(before)) {
-        restoreEnvironment(saved);
-        return;
-    }
-    const char *current = std::getenv(tunables);
-    const std::string old = current ? current : "";
-    if (old.find("glibc.malloc.hugetlb") != std::string::npos || !onlyOnRequest())
-        return;
-    setenv(before, (current ? "=" + old : std::string()).c_str(), 1);
-    setenv(tunables, (old.empty() ? std::string(setting) : old + ":" + setting).c_str(), 1);
-    execv("/proc/self/exe", argv);
-    // Could not restart: go on as before, with small pages.
-    restoreEnvironment(std::getenv(before));
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    const bool chosen = tunables && std::string(tunables).find("glibc.malloc.hugetlb") != std::string::npos;
+    adviseLargeBlocks = !chosen && onlyOnRequest();
 }
 
 } // namespace HugePages
+
+// Every allocation of the C++ libraries comes here, Scintilla's buffers
+// included; released by the standard operator delete (free).
+void *operator new(std::size_t size)
+{
+    for (;;) {
+        if (void *block = std::malloc(size ? size : 1)) {
+            if (adviseLargeBlocks && size >= largeBlock)
+                advise(block, size);
+            return block;
+        }
+        std::new_handler handler = std::get_new_handler();
+        if (!handler)
+            throw std::bad_alloc();
+        handler();
+    }
+}

@@ -103,7 +103,8 @@ std::unique_ptr<Lock> Lock::claim(QString *error)
     return nullptr;
 }
 
-bool write(const QString &slot, QByteArrayView text, const ByteRanges &fileBytes, const Info &info, QString *error)
+bool write(const QString &slot, QByteArrayView text, const ByteRanges &fileBytes, const Info &info, QString *error,
+           const GoOn &goOn)
 {
     if (!PrivateFile::makeOwnerFolder(folder(), error))
         return false;
@@ -114,7 +115,8 @@ bool write(const QString &slot, QByteArrayView text, const ByteRanges &fileBytes
     return PrivateFile::write(
                textPath(slot),
                [&](const SafeSave::Sink &sink) {
-                   return TextEncoder::encode(text, TextEncoding::Utf8, info.lineBreak, fileBytes, sink);
+                   return TextEncoder::encode(text, TextEncoding::Utf8, info.lineBreak, fileBytes,
+                                              [&](QByteArrayView piece) { return (!goOn || goOn()) && sink(piece); });
                },
                PrivateFile::Access::Owner, error)
         && PrivateFile::write(infoPath(slot), QJsonDocument(json).toJson(), PrivateFile::Access::Owner, error);

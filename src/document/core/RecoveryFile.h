@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,9 +64,12 @@ private:
     int m_fd;
 };
 
+// Asked before each piece of a write (from the writing thread); false stops it.
+using GoOn = std::function<bool()>;
 // Writes the editor text (see TextEncoder) into a slot; on failure `error`
-// gets the system's reason.
-bool write(const QString &slot, QByteArrayView text, const ByteRanges &fileBytes, const Info &info, QString *error);
+// gets the system's reason. A write stopped by `goOn` leaves the slot as it was.
+bool write(const QString &slot, QByteArrayView text, const ByteRanges &fileBytes, const Info &info, QString *error,
+           const GoOn &goOn = {});
 // Whether a slot holds a text.
 bool hasText(const QString &slot);
 // What the slot's notes say; when they cannot be read, an Info that says nothing is known.
