@@ -8,6 +8,9 @@ launcher=()
 # ccache, when present, makes rebuilds and other checkouts of the tree cheap.
 if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
+    # Otherwise every checkout misses the others' objects (debug info names the
+    # build folder). Files compiled with the precompiled headers are not cached.
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null

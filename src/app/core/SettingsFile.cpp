@@ -88,6 +88,8 @@ std::optional<QByteArray> readValue(const QString &path, QByteArrayView section,
     return IniText(*text).value(section, key);
 }
 
+} // namespace
+
 qsizetype readDeckLimit(const QString &path, qsizetype fallback)
 {
     const std::optional<QByteArray> value = readValue(path, kSection, kDeckLimitKey);
