@@ -211,7 +211,8 @@ void replaceInPlace(const QByteArray &target, const Producer &produce)
         check(::fsync(file.get()) == 0);
     } catch (const Failure &) {
         copyAll(copy.get(), file.get());
-        ::ftruncate(file.get(), oldSize);
+        // Best effort: the failure above is the one reported.
+        [[maybe_unused]] const int truncated = ::ftruncate(file.get(), oldSize);
         ::fsync(file.get());
         throw;
     }
