@@ -8,7 +8,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core breeze-icon-theme
     libbenchmark-dev libwbxml2-dev
     xvfb xauth xdotool x11-utils x11-xkb-utils xclip poppler-utils
-    dbus at-spi2-core ccache
+    dbus at-spi2-core ccache lld
     xdg-utils desktop-file-utils libglib2.0-bin dpkg-dev file appstream man-db
 )
 missing=()

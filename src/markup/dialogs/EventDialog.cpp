@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-using Kind = EventMarkup::Kind;
+using EventKind = EventMarkup::Kind;
 
 namespace {
 constexpr int noteGap = 2;
@@ -22,7 +22,7 @@ EventDialog::EventDialog(QWidget *parent)
     setDesignedPosition(QPoint(272, 268));
 
     struct Design {
-        Kind kind;
+        EventKind kind;
         const char *box;
         int boxWidth;
         const char *content;
@@ -30,12 +30,12 @@ EventDialog::EventDialog(QWidget *parent)
         int noteLeft;
     };
     static constexpr std::array<Design, 4> designs{{
-        {Kind::EnterForward, "RadioButton2", 105, "Editonenterforward", "(Срабатывает при вызове карты):", 112},
-        {Kind::EnterBackward, "RadioButton1", 113, "Editonenterbackward",
+        {EventKind::EnterForward, "RadioButton2", 105, "Editonenterforward", "(Срабатывает при вызове карты):", 112},
+        {EventKind::EnterBackward, "RadioButton1", 113, "Editonenterbackward",
          "(Срабатывает при выборе элемента \"prev\"):", 120},
-        {Kind::Timer, "RadioButton4", 65, "Editontimer",
+        {EventKind::Timer, "RadioButton4", 65, "Editontimer",
          "(Срабатывает по истечении времени у элемента \"timer\"):", 72},
-        {Kind::Pick, "RadioButton3", 57, "Editonpick",
+        {EventKind::Pick, "RadioButton3", 57, "Editonpick",
          "(Срабатывает при выборе опции в списке элемента \"select\"):", 64},
     }};
     FormBuilder form(this);

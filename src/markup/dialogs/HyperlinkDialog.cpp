@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using Kind = HyperlinkMarkup::Kind;
+using LinkKind = HyperlinkMarkup::Kind;
 
 HyperlinkDialog::HyperlinkDialog(QWidget *parent)
     : FixedDialog(parent, QStringLiteral("TGipers"), QStringLiteral("Вставка гиперссылки"), QSize(335, 284),
@@ -38,10 +38,10 @@ HyperlinkDialog::HyperlinkDialog(QWidget *parent)
     form.label(QStringLiteral("Альтернативный текст:"), {16, 200});
     form.separator({9, 240}, 312);
 
-    m_kinds->add(m_site, [this] { enableKind(Kind::Site); });
-    m_kinds->add(m_file, [this] { enableKind(Kind::File); });
-    m_kinds->add(m_card, [this] { enableKind(Kind::Card); });
-    m_kinds->add(m_email, [this] { enableKind(Kind::Email); });
+    m_kinds->add(m_site, [this] { enableKind(LinkKind::Site); });
+    m_kinds->add(m_file, [this] { enableKind(LinkKind::File); });
+    m_kinds->add(m_card, [this] { enableKind(LinkKind::Card); });
+    m_kinds->add(m_email, [this] { enableKind(LinkKind::Email); });
     connect(m_choose, &QPushButton::clicked, this, &HyperlinkDialog::chooseFile);
 
     resetFields();
@@ -63,26 +63,26 @@ void HyperlinkDialog::resetKind()
     m_kinds->select(m_site);
 }
 
-Kind HyperlinkDialog::kind() const
+LinkKind HyperlinkDialog::kind() const
 {
     const QRadioButton *box = m_kinds->checked();
     if (box == m_file)
-        return Kind::File;
+        return LinkKind::File;
     if (box == m_card)
-        return Kind::Card;
+        return LinkKind::Card;
     if (box == m_email)
-        return Kind::Email;
-    return Kind::Site;
+        return LinkKind::Email;
+    return LinkKind::Site;
 }
 
-void HyperlinkDialog::enableKind(Kind kind)
+void HyperlinkDialog::enableKind(LinkKind kind)
 {
-    m_editSite->setEnabled(kind == Kind::Site);
-    m_editFiles->setEnabled(kind == Kind::File);
-    m_choose->setEnabled(kind == Kind::File);
-    m_editCard->setEnabled(kind == Kind::Card);
-    m_editEM1->setEnabled(kind == Kind::Email);
-    m_editEM2->setEnabled(kind == Kind::Email);
+    m_editSite->setEnabled(kind == LinkKind::Site);
+    m_editFiles->setEnabled(kind == LinkKind::File);
+    m_choose->setEnabled(kind == LinkKind::File);
+    m_editCard->setEnabled(kind == LinkKind::Card);
+    m_editEM1->setEnabled(kind == LinkKind::Email);
+    m_editEM2->setEnabled(kind == LinkKind::Email);
 }
 
 QString HyperlinkDialog::markup() const

@@ -18,7 +18,7 @@ namespace {
 
 // A deck nested deeper is not read at all; the bound keeps the walk's
 // recursion small whatever comes.
-constexpr int kDeepest = WmlLimits::deepestNesting;
+constexpr int kDeepestDrawn = WmlLimits::deepestNesting;
 // The table columns a screen this narrow lays out.
 constexpr int kMostColumns = 16;
 
@@ -54,7 +54,7 @@ private:
 
     void walk(int node, int depth)
     {
-        if (depth > kDeepest)
+        if (depth > kDeepestDrawn)
             return;
         for (int c = m_deck.node(node).first; c >= 0 && !full(); c = m_deck.node(c).next) {
             StepMeter::spend(1);

@@ -12,7 +12,7 @@ namespace {
 
 // Deeper elements make the deck unreadable, as the check says; past the
 // limit they are read as flat, so garbage cannot grow the open elements.
-constexpr std::size_t kDeepest = WmlLimits::deepestNesting;
+constexpr std::size_t kDeepestRead = WmlLimits::deepestNesting;
 
 QString tagName(std::string_view name) { return QStringLiteral("<%1>").arg(quoted(name)); }
 
@@ -95,11 +95,11 @@ public:
         for (const XmlAttribute &a : tag.attributes)
             m_deck.m_attributes.emplace_back(a.name, a.value);
         noteCard(index, tag);
-        if (m_open.size() >= kDeepest && !m_tooDeep) {
+        if (m_open.size() >= kDeepestRead && !m_tooDeep) {
             m_tooDeep = true;
             m_problems.error(ProblemKind::Syntax, tag.offset, qsizetype(tag.name.size()) + 1, WmlLimits::tooDeep());
         }
-        if (!tag.empty && m_open.size() < kDeepest)
+        if (!tag.empty && m_open.size() < kDeepestRead)
             m_open.push_back({index, tag.offset});
     }
 
@@ -109,7 +109,7 @@ public:
                                         [&](const Open &o) { return m_deck.node(o.node).name == name; });
         const qsizetype length = qsizetype(name.size()) + 2;
         if (match == m_open.rend()) {
-            if (m_open.size() < kDeepest)
+            if (m_open.size() < kDeepestRead)
                 m_problems.error(ProblemKind::Syntax, offset, length,
                                  QStringLiteral("Лишний закрывающий тег </%1>").arg(quoted(name)));
             return;
