@@ -185,6 +185,45 @@ private slots:
         }
     }
 
+    // Long texts take the word-at-a-time paths; pieces of one byte never do.
+    // Both must give the same scan and the same editor text.
+    void longTextsInPiecesOrWhole()
+    {
+        QRandomGenerator random(8);
+        const QList<QByteArray> parts = {"<card id=\"a\">", "plain ascii text ", QStringLiteral("Привет, мир ").toUtf8(),
+                                         "\r\n", "\n", "\r", bytes({0xD0}), bytes({0x80}), bytes({0xE2, 0x82, 0xAC}),
+                                         bytes({0xF0, 0x9F, 0x98, 0x80}), bytes({0xEF, 0x9E, 0x80}), bytes({0xFF})};
+        for (int round = 0; round < 300; ++round) {
+            QByteArray file;
+            // Some rounds keep to well-formed UTF-8, the others take any part.
+            const qsizetype choices = round % 2 ? parts.size() : 6;
+            while (file.size() < random.bounded(0, 200))
+                file += parts[random.bounded(choices)];
+            FileScan whole;
+            whole.feed(file);
+            FileScan bytewise;
+            for (const char c : std::as_const(file))
+                bytewise.feed(QByteArrayView(&c, 1));
+            QCOMPARE(bytewise.encoding(), whole.encoding());
+            QCOMPARE(int(bytewise.lineBreak()), int(whole.lineBreak()));
+            QCOMPARE(bytewise.editorSize(), whole.editorSize());
+            QCOMPARE(whole.encoding() == TextEncoding::Utf8, Encoding::isUtf8Text(file));
+            for (TextEncoding encoding : {TextEncoding::Ansi, TextEncoding::Utf8}) {
+                ByteRanges fileBytes;
+                const QByteArray editor = TextDecoder::decode(file, encoding, &fileBytes);
+                TextDecoder single(encoding);
+                QByteArray bytewiseEditor;
+                for (const char c : std::as_const(file))
+                    bytewiseEditor += single.feed(QByteArrayView(&c, 1));
+                bytewiseEditor += single.finish();
+                QCOMPARE(bytewiseEditor, editor);
+                QCOMPARE(single.fileBytes(), fileBytes);
+                if (encoding == whole.encoding() && fileBytes.empty())
+                    QCOMPARE(whole.editorSize(), editor.size());
+            }
+        }
+    }
+
     void lineBreaks_data()
     {
         QTest::addColumn<QByteArray>("file");

@@ -121,9 +121,7 @@ void Edit::beginWholeText(qsizetype size)
     m_fileBytes->reset({});
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
     SendScintilla(SCI_CLEARALL);
-    // Some room beyond the text, so that neither the first edit nor reading the
-    // whole text back has to copy the buffer into a larger one.
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + size / 32 + 65536));
+    SendScintilla(SCI_ALLOCATE, bufferFor(size));
 }
 
 void Edit::appendWholeText(QByteArrayView utf8)

@@ -154,6 +154,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The buffer a whole text is read into: the text and a gap, so that neither
+    // the first edit nor reading the text back copies it into a larger one. The
+    // gap is small because Scintilla fills it and its style twin with zeros;
+    // once typing uses it up, the buffer grows by Scintilla's own rule.
+    static unsigned long bufferFor(qsizetype textSize) { return static_cast<unsigned long>(textSize + 65536); }
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int foldNow, int foldPrev, int token, int annotationLines);
     void reportCaretMove();

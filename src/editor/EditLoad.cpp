@@ -17,9 +17,7 @@ struct Edit::Load::Loader {
 
 Edit::Load::Load(Edit &edit, qsizetype size) : m_edit(edit)
 {
-    // Room beyond the text, as beginWholeText gives.
-    m_loader = reinterpret_cast<Loader *>(
-        edit.SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(size + size / 32 + 65536)));
+    m_loader = reinterpret_cast<Loader *>(edit.SendScintilla(SCI_CREATELOADER, bufferFor(size)));
 }
 
 Edit::Load::~Load()

@@ -25,7 +25,8 @@ public:
     void printDocument();
 
     // The printer kept between jobs, so a cancelled dialog leaves the last choice.
-    QPrinter &printer() const { return *m_printer; }
+    // Made on first use: making one loads the print system and its libraries.
+    QPrinter &printer();
     // Replaces the print dialog (tests choose a PDF file this way).
     void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
 

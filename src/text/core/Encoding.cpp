@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace Encoding {
 
@@ -98,26 +100,42 @@ void Utf8Check::feed(QByteArrayView bytes)
     if (bytes.isEmpty() || m_failed)
         return;
     m_seen = true;
-    for (const unsigned char b : QByteArrayView(bytes)) {
-        if (b >= 0x80)
-            m_plain = false;
-        if (m_pending == 0) {
-            if (b < 0x80)
-                continue;
-            // 110xxxxx gives 1 ... 11111111 gives 7; 10xxxxxx gives 0 and fails.
-            const int count = std::countl_one(b) - 1;
-            if (count == 0) {
-                m_failed = true;
-                return;
-            }
-            m_pending = count;
-        } else {
-            if ((b & 0xC0) != 0x80) {
-                m_failed = true;
-                return;
-            }
-            --m_pending;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    // Continuation bytes of a character the last piece cut short.
+    for (; m_pending > 0 && p < end; --m_pending, ++p) {
+        if ((*p & 0xC0) != 0x80) {
+            m_failed = true;
+            return;
         }
+    }
+    while (p < end) {
+        // Eight plain bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char lead = *p++;
+        if (lead < 0x80)
+            continue;
+        m_plain = false;
+        // 110xxxxx gives 1 ... 11111111 gives 7; 10xxxxxx gives 0 and fails.
+        int count = std::countl_one(lead) - 1;
+        if (count == 0) {
+            m_failed = true;
+            return;
+        }
+        for (; count > 0 && p < end; --count, ++p) {
+            if ((*p & 0xC0) != 0x80) {
+                m_failed = true;
+                return;
+            }
+        }
+        m_pending = count;
     }
 }
 

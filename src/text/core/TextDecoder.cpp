@@ -2,6 +2,27 @@
 
 #include "text/core/Encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint64_t everyByte(unsigned char byte) { return 0x0101010101010101u * byte; }
+
+bool hasByte(std::uint64_t word, unsigned char byte)
+{
+    const std::uint64_t x = word ^ everyByte(byte);
+    return ((x - everyByte(1)) & ~x & everyByte(0x80)) != 0;
+}
+
+// No byte above ASCII, no CR and no LF.
+bool isPlainRun(std::uint64_t word)
+{
+    return (word & everyByte(0x80)) == 0 && !hasByte(word, '\r') && !hasByte(word, '\n');
+}
+
+} // namespace
+
 QByteArray TextDecoder::decode(QByteArrayView bytes, TextEncoding encoding, ByteRanges *fileBytes)
 {
     TextDecoder decoder(encoding);
@@ -66,6 +87,18 @@ QByteArrayView TextDecoder::decodeUtf8(QByteArrayView bytes, bool last)
     const auto *end = p + bytes.size();
     bool afterCr = m_afterCr;
     while (p < end) {
+        // Eight plain characters with no line break among them, copied as they are.
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (isPlainRun(word)) {
+                std::memcpy(o, p, sizeof word);
+                o += sizeof word;
+                p += sizeof word;
+                afterCr = false;
+                continue;
+            }
+        }
         const unsigned char b = *p;
         if (b < 0x80) {
             if (b == '\r' || (b == '\n' && !afterCr)) {
@@ -79,6 +112,14 @@ QByteArrayView TextDecoder::decodeUtf8(QByteArrayView bytes, bool last)
             continue;
         }
         afterCr = false;
+        // Cyrillic and most other letters: two bytes, always strict, never an escape.
+        if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            o[0] = static_cast<char>(b);
+            o[1] = static_cast<char>(p[1]);
+            o += 2;
+            p += 2;
+            continue;
+        }
         const int length = Encoding::strictSequenceLength(p, end - p);
         if (length < 0 && !last) {
             m_carry = QByteArray(reinterpret_cast<const char *>(p), end - p);
