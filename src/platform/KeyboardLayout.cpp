@@ -76,17 +76,22 @@ public:
 bool isUsEnglish()
 {
 #ifdef TAVRENA_HAVE_XKB
-    // The offscreen platform offers the interface without a display.
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (Display *display = x11 ? x11->display() : nullptr) {
-        static LayoutEvents events;
-        static const QCoreApplication *watched = nullptr;
-        if (watched != qGuiApp) {
-            watched = qGuiApp;
+    // Looked up once per application: the timer asks ten times a second.
+    static LayoutEvents events;
+    static const QCoreApplication *watched = nullptr;
+    static Display *display = nullptr;
+    if (watched != qGuiApp) {
+        watched = qGuiApp;
+        // The offscreen platform offers the interface without a display.
+        auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        display = x11 ? x11->display() : nullptr;
+        if (display) {
             qGuiApp->installNativeEventFilter(&events);
             events.rulesNames = XInternAtom(display, _XKB_RF_NAMES_PROP_ATOM, False);
-            events.stale = true;
         }
+        events.stale = true;
+    }
+    if (display) {
         if (!events.stale)
             return events.usEnglish;
         QString layout, variant;
