@@ -10,19 +10,25 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+// A memory figure of a process's status file ("VmHWM:", "VmRSS:"), in megabytes.
+inline double statusMegabytes(const QString &statusFile, const QByteArray &field)
+{
+    QFile status(statusFile);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 // The peak resident memory of this process image, in megabytes. getrusage
 // would carry the figure of the parent over the exec that started a child
 // run; VmHWM starts afresh.
 inline double maxResidentMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
+    return statusMegabytes(QStringLiteral("/proc/self/status"), "VmHWM:");
 }
 
 // The child's side: writes "start peak" in megabytes to `report`; the exit code.

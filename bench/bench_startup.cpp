@@ -28,18 +28,6 @@ qint64 cpuNanoseconds(qint64 pid)
     return total;
 }
 
-double residentMegabytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 // Milliseconds from `clock`'s start to the process's last work, once it has
 // done none (under 0.2 ms of CPU per 10 ms) for `quiet` ms.
 qint64 waitUntilIdle(qint64 pid, const QElapsedTimer &clock, qint64 quiet = 300)
@@ -93,7 +81,7 @@ void BM_StartToIdle(benchmark::State &state)
         const qint64 pid = started.processId();
         wall = double(waitUntilIdle(pid, clock)) / 1000.0;
         state.SetIterationTime(double(cpuNanoseconds(pid)) / 1e9);
-        rss = residentMegabytes(pid);
+        rss = statusMegabytes(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:");
         started.kill();
         started.waitForFinished();
     }
