@@ -311,25 +311,6 @@ void Edit::keyPressEvent(QKeyEvent *event)
     checkCaretLine();
 }
 
-// When only the active window changes (a message box comes and goes),
-// Scintilla is told of the focus, and just the frame is repainted: QWidget
-// would repaint the whole text, twice for each box.
-void Edit::focusInEvent(QFocusEvent *event)
-{
-    if (event->reason() != Qt::ActiveWindowFocusReason)
-        return QsciScintilla::focusInEvent(event);
-    SendScintilla(SCI_SETFOCUS, 1UL);
-    update(QRegion(rect()).subtracted(viewport()->geometry()));
-}
-
-void Edit::focusOutEvent(QFocusEvent *event)
-{
-    if (event->reason() != Qt::ActiveWindowFocusReason)
-        return QsciScintilla::focusOutEvent(event);
-    SendScintilla(SCI_SETFOCUS, 0UL);
-    update(QRegion(rect()).subtracted(viewport()->geometry()));
-}
-
 void Edit::mouseReleaseEvent(QMouseEvent *event)
 {
     QsciScintilla::mouseReleaseEvent(event);

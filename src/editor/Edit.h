@@ -152,6 +152,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The buffer a whole text is read into: the text and a gap, so that neither
@@ -162,6 +163,8 @@ private:
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int foldNow, int foldPrev, int token, int annotationLines);
     void reportCaretMove();
+    void repaintFocusFrame();
+    bool frameShowsFocus() const;
     void onCaretMoved();
     void checkCaretLine();
     void trimTrailingSpaces(int line);
@@ -188,6 +191,8 @@ private:
     bool m_silent = false;          // true while the program replaces text itself
     int m_userEventDepth = 0;       // inside a key, input-method or drop event
     bool m_pendingChange = false;
+    bool m_frameFocusKnown = false;  // whether m_frameShowsFocus is found for the current style
+    bool m_frameShowsFocus = false;
     int m_editedLine = -1;          // line the user last typed on, for trailing-space trimming
     int m_caretLine = 0;
     long m_reportedCaret = 0;       // caret position last reported by caretMoved()

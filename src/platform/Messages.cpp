@@ -55,10 +55,21 @@ QMessageBox *makeOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &t
     return box;
 }
 
+// Shows the box until answered, then hands the keyboard back to the window
+// it stood over: with no window manager nobody else does, and the next key
+// the user types, or the next box's answer, would go nowhere.
+void runModal(QMessageBox &box)
+{
+    box.exec();
+    QWidget *owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
+
 void showWithOk(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     std::unique_ptr<QMessageBox> box(makeOkBox(parent, icon, title, text));
-    box->exec();
+    runModal(*box);
 }
 
 } // namespace
@@ -71,7 +82,7 @@ Answer confirm(QWidget *parent, const QString &text)
     QPushButton *cancel = box->addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(cancel);
-    box->exec();
+    runModal(*box);
     if (box->clickedButton() == yes)
         return Answer::Yes;
     if (box->clickedButton() == no)
@@ -96,7 +107,7 @@ Answer yesNo(QWidget *parent, const QString &text, bool escapeSaysNo)
         later->hide();
         box->setEscapeButton(later);
     }
-    box->exec();
+    runModal(*box);
     if (box->clickedButton() == yes)
         return Answer::Yes;
     return box->clickedButton() == no ? Answer::No : Answer::Cancel;
@@ -136,7 +147,7 @@ void RepeatedWarning::show()
             QObject::connect(buttons, &QDialogButtonBox::clicked, m_box, &QWidget::hide);
         }
     }
-    m_box->exec();
+    runModal(*m_box);
 }
 
 void notice(QWidget *parent, const QString &text)
