@@ -13,6 +13,8 @@ private slots:
     void indexesCountCharactersAndCrLfAsTwo();
     void indexBeyondTheEndClampsToTheEnd();
     void indexesStayTrueThroughEditsAndMoves();
+    void indexesStayTrueWhenALineBreakIsSplitOrJoined_data();
+    void indexesStayTrueWhenALineBreakIsSplitOrJoined();
     void replaceSelectionIsOneUndoStep();
     void replaceSelectionWritesWhileReadOnly();
     void savePointFollowsUndoAndRedo();
@@ -121,6 +123,50 @@ void TestEdit::indexesStayTrueThroughEditsAndMoves()
         QCOMPARE(edit.indexFromPosition(int(near)), expectedIndex(near));
         QCOMPARE(edit.characterCount(), expectedIndex(now));
     }
+}
+
+// Scintilla's own count of each line's characters goes wrong when a change
+// puts text between the CR and the LF of a line break, or takes away what
+// stood between a CR and an LF; every index after that line was then off.
+void TestEdit::indexesStayTrueWhenALineBreakIsSplitOrJoined_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::newRow("a letter between CR and LF") << QByteArray("ab\r\ncd\r\nef") << 3 << 3 << QByteArray("X");
+    QTest::newRow("Cyrillic between CR and LF") << QByteArray("ab\r\ncd\r\nef") << 3 << 3 << QByteArray("жж");
+    QTest::newRow("a line break between CR and LF") << QByteArray("ab\r\ncd\r\nef") << 3 << 3 << QByteArray("X\r\nY");
+    QTest::newRow("CR and LF joined") << QByteArray("ab\rX\ncd\r\nef") << 3 << 4 << QByteArray();
+    QTest::newRow("CR and LF joined over a line") << QByteArray("ab\rжж\r\nы\ncd") << 3 << 11 << QByteArray();
+}
+
+void TestEdit::indexesStayTrueWhenALineBreakIsSplitOrJoined()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QByteArray, replacement);
+    Edit edit;
+    edit.setWholeUtf8(text);
+    const auto verify = [&] {
+        const QByteArrayView all = edit.utf8View();
+        const long lines = edit.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+        for (long line = 0; line < lines; ++line) {
+            const long position = edit.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+            const int index = int(QString::fromUtf8(all.first(position)).size());
+            QCOMPARE(edit.indexFromPosition(int(position)), index);
+            QCOMPARE(edit.positionFromIndex(index), int(position));
+        }
+        QCOMPARE(edit.characterCount(), int(QString::fromUtf8(all).size()));
+    };
+    edit.replaceRange(start, end, replacement);
+    verify();
+    edit.undo();
+    QCOMPARE(edit.wholeUtf8(), text);
+    verify();
+    edit.redo();
+    verify();
 }
 
 void TestEdit::replaceSelectionIsOneUndoStep()

@@ -61,7 +61,8 @@ Edit::Edit(QWidget *parent) : QsciScintilla(parent)
     // Alt with the mouse selects a column block (X11 builds default to Ctrl).
     SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, SCMOD_ALT);
     // Logarithmic index <-> position lookups, however long the document.
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    if (!(SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16))
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     // Keep the laid-out lines of the whole screen, not only the caret's: a
     // repaint (a message box closing, a scroll back) then only draws.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
@@ -229,6 +230,8 @@ void Edit::reportModified()
 void Edit::onModified(int position, int type, const char *, int length, int, int, int, int, int, int)
 {
     if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) {
+        ensureLineIndex();
+        noteLineBreakSplitOrJoin(position, length, type & SC_MOD_BEFOREINSERT);
         forgetIndexMark(position);
         emit textAboutToChange(position, length, type & SC_MOD_BEFOREINSERT);
     }

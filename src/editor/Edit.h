@@ -173,6 +173,12 @@ private:
     int unitsBetween(long start, long end) const;
     // The index found last stays true until the text before it changes.
     void forgetIndexMark(long changedAt);
+    // Scintilla miscounts the characters of the lines after a change that puts
+    // text between the CR and the LF of a line break, or joins a CR and an LF:
+    // such a change is noted before it is made, and the index is counted anew
+    // once the change is in the text.
+    void noteLineBreakSplitOrJoin(long position, long length, bool inserting);
+    void ensureLineIndex() const;
     // The text from start to end, which must lie on one side of the buffer's gap.
     const char *rangePointer(long start, long end) const;
     template<typename F>
@@ -209,4 +215,5 @@ private:
         long index = 0;
     };
     mutable IndexMark m_indexMark;  // the position indexFromPosition() answered last
+    mutable long m_indexStaleAtLength = -1;  // the text length at which the line index is to be counted anew
 };

@@ -14,6 +14,7 @@
 // end of a long line, or moved a little within it, costs what it moved.
 int Edit::indexFromPosition(int position) const
 {
+    ensureLineIndex();
     const long length = SendScintilla(SCI_GETLENGTH);
     const long at = qBound(0L, static_cast<long>(position), length);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, at);
@@ -40,8 +41,32 @@ void Edit::forgetIndexMark(long changedAt)
         m_indexMark = {};
 }
 
+void Edit::noteLineBreakSplitOrJoin(long position, long length, bool inserting)
+{
+    const auto at = [this](long p) { return static_cast<char>(SendScintilla(SCI_GETCHARAT, p)); };
+    if (position > 0 && at(position - 1) == '\r' && at(inserting ? position : position + length) == '\n')
+        m_indexStaleAtLength = SendScintilla(SCI_GETLENGTH) + (inserting ? length : -length);
+}
+
+void Edit::ensureLineIndex() const
+{
+    if (m_indexStaleAtLength < 0 || SendScintilla(SCI_GETLENGTH) != m_indexStaleAtLength)
+        return;
+    m_indexStaleAtLength = -1;
+    m_indexMark = {};
+    // Released as often as it is held, so the next allocation counts the whole text.
+    int held = 0;
+    while (SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16) {
+        SendScintilla(SCI_RELEASELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+        ++held;
+    }
+    for (int i = 0; i < std::max(held, 1); ++i)
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+}
+
 int Edit::positionFromIndex(int index) const
 {
+    ensureLineIndex();
     if (index <= 0)
         return 0;
     const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, index, SC_LINECHARACTERINDEX_UTF16);
@@ -80,6 +105,7 @@ int Edit::unitsBetween(long start, long end) const
 
 int Edit::caretColumn() const
 {
+    ensureLineIndex();
     const long position = SendScintilla(SCI_GETCURRENTPOS);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
     const int virtualSpace = static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
