@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -187,6 +188,26 @@ private slots:
         QCOMPARE(QProcess::execute(QStringLiteral("gio"), {QStringLiteral("launch"), entry, document}), 0);
         QTRY_VERIFY(QFile::exists(output));
         QTRY_COMPARE(QString::fromUtf8(readFile(output)), program + u'\n' + document + u'\n');
+    }
+
+    // The entry the program writes for itself names and files it as the installed one does, in both languages.
+    void writtenEntrySaysWhatTheInstalledOneSays()
+    {
+        const auto values = [](const QString &text) {
+            QMap<QString, QString> found;
+            for (const QString &line : text.split(u'\n')) {
+                const qsizetype equals = line.indexOf(u'=');
+                if (equals > 0)
+                    found.insert(line.left(equals), line.mid(equals + 1));
+            }
+            return found;
+        };
+        const auto installed =
+            values(QString::fromUtf8(readFile(QStringLiteral(TAVRENA_SOURCE_DIR "/resources/tavrena.desktop"))));
+        const auto written = values(DesktopEntry::text(QStringLiteral("/opt/tavrena/tavrena")));
+        for (const char *key : {"Name", "Name[ru]", "GenericName", "GenericName[ru]", "Comment", "Comment[ru]",
+                                "MimeType", "Categories", "Icon"})
+            QCOMPARE(written.value(QLatin1String(key)), installed.value(QLatin1String(key)));
     }
 
     // env would take a word with "=" for a variable: such a path with "%" is refused.

@@ -209,6 +209,13 @@ void TstFindReplace::replaceReplacesTheSelectedOccurrenceThenSelectsTheNext()
 
     edit->undo();
     QCOMPARE(edit->text(), QStringLiteral("aa b A"));
+
+    // With the replacement left empty each press deletes the occurrence.
+    dialog = openReplace(w, QStringLiteral("b "), QString());
+    edit->setCaretIndex(0);
+    press(dialog, "replace");
+    press(dialog, "replace");
+    QCOMPARE(edit->text(), QStringLiteral("aa A"));
 }
 
 void TstFindReplace::replaceAllEndsAndIsOneUndoStep_data()
@@ -230,6 +237,11 @@ void TstFindReplace::replaceAllEndsAndIsOneUndoStep_data()
                                           << QString::fromUtf8("слово, текстовый слово") << 22;
     QTest::newRow("none") << QStringLiteral("abc") << QStringLiteral("x") << QStringLiteral("y") << false
                           << QStringLiteral("abc") << 1;
+    // An empty replacement deletes: once for each match, or the whole replaced stretch at once.
+    QTest::newRow("by nothing") << QStringLiteral("a-b-c") << QStringLiteral("-") << QString() << false
+                                << QStringLiteral("abc") << 2;
+    QTest::newRow("all of it by nothing") << QStringLiteral("xy") << QStringLiteral("xy") << QString() << false
+                                          << QString() << 0;
 }
 
 void TstFindReplace::replaceAllEndsAndIsOneUndoStep()

@@ -193,7 +193,8 @@ void Edit::replaceRange(qsizetype start, qsizetype end, QByteArrayView utf8)
 {
     programEdit([&] {
         SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(end));
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+        // Scintilla stops the program on a null text, which an empty view may carry.
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.isEmpty() ? "" : utf8.data());
         SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(start + utf8.size()));
     });
 }
