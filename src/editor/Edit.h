@@ -8,6 +8,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <memory>
+#include <optional>
 
 class FileByteMarks;
 
@@ -197,8 +198,7 @@ private:
     bool m_silent = false;          // true while the program replaces text itself
     int m_userEventDepth = 0;       // inside a key, input-method or drop event
     bool m_pendingChange = false;
-    bool m_frameFocusKnown = false;  // whether m_frameShowsFocus is found for the current style
-    bool m_frameShowsFocus = false;
+    std::optional<bool> m_frameShowsFocus;  // found for the current style when first needed
     int m_editedLine = -1;          // line the user last typed on, for trailing-space trimming
     int m_caretLine = 0;
     long m_reportedCaret = 0;       // caret position last reported by caretMoved()

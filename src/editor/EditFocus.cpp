@@ -28,11 +28,9 @@ void Edit::focusOutEvent(QFocusEvent *event)
 
 void Edit::repaintFocusFrame()
 {
-    if (!m_frameFocusKnown) {
+    if (!m_frameShowsFocus)
         m_frameShowsFocus = frameShowsFocus();
-        m_frameFocusKnown = true;
-    }
-    if (m_frameShowsFocus)
+    if (*m_frameShowsFocus)
         update(QRegion(rect()).subtracted(contentsRect()));
 }
 
@@ -56,6 +54,6 @@ bool Edit::frameShowsFocus() const
 void Edit::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange)
-        m_frameFocusKnown = false;
+        m_frameShowsFocus.reset();
     QsciScintilla::changeEvent(event);
 }

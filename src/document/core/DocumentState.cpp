@@ -1,11 +1,11 @@
 #include "document/core/DocumentState.h"
 
+#include "text/core/ByteWords.h"
 #include "text/core/Encoding.h"
 #include "text/core/FileNames.h"
 #include "text/core/TextEncoder.h"
 
 #include <bit>
-#include <cstdint>
 #include <cstring>
 
 QString DocumentState::fileName() const
@@ -23,9 +23,8 @@ DocumentState::Counts DocumentState::count(QByteArrayView text, qint64 position)
     qint64 continuations = 0;
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        continuations += std::popcount(word & ~(word << 1) & 0x8080808080808080ull);
+        const std::uint64_t word = ByteWords::load(p + i);
+        continuations += std::popcount(word & ~(word << 1) & ByteWords::highBits);
     }
     for (; i < size; ++i)
         continuations += (p[i] & 0xC0) == 0x80;

@@ -1,9 +1,9 @@
 #include "text/core/Encoding.h"
 
+#include "text/core/ByteWords.h"
+
 #include <array>
 #include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace Encoding {
 
@@ -111,13 +111,9 @@ void Utf8Check::feed(QByteArrayView bytes)
     }
     while (p < end) {
         // Eight plain bytes at a time.
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                p += 8;
-                continue;
-            }
+        if (end - p >= 8 && ByteWords::allAscii(ByteWords::load(p))) {
+            p += 8;
+            continue;
         }
         const unsigned char lead = *p++;
         if (lead < 0x80)

@@ -1,24 +1,16 @@
 #include "text/core/TextDecoder.h"
 
+#include "text/core/ByteWords.h"
 #include "text/core/Encoding.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace {
 
-constexpr std::uint64_t everyByte(unsigned char byte) { return 0x0101010101010101u * byte; }
-
-bool hasByte(std::uint64_t word, unsigned char byte)
-{
-    const std::uint64_t x = word ^ everyByte(byte);
-    return ((x - everyByte(1)) & ~x & everyByte(0x80)) != 0;
-}
-
 // No byte above ASCII, no CR and no LF.
 bool isPlainRun(std::uint64_t word)
 {
-    return (word & everyByte(0x80)) == 0 && !hasByte(word, '\r') && !hasByte(word, '\n');
+    return ByteWords::allAscii(word) && !ByteWords::hasByte(word, '\r') && !ByteWords::hasByte(word, '\n');
 }
 
 } // namespace
@@ -88,16 +80,12 @@ QByteArrayView TextDecoder::decodeUtf8(QByteArrayView bytes, bool last)
     bool afterCr = m_afterCr;
     while (p < end) {
         // Eight plain characters with no line break among them, copied as they are.
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if (isPlainRun(word)) {
-                std::memcpy(o, p, sizeof word);
-                o += sizeof word;
-                p += sizeof word;
-                afterCr = false;
-                continue;
-            }
+        if (end - p >= 8 && isPlainRun(ByteWords::load(p))) {
+            std::memcpy(o, p, 8);
+            o += 8;
+            p += 8;
+            afterCr = false;
+            continue;
         }
         const unsigned char b = *p;
         if (b < 0x80) {
