@@ -1,6 +1,7 @@
 // Message boxes over the main window in a real X session with no window
-// manager: the keyboard comes back to the window once a box closes, and a box
-// coming and going does not repaint the editor's scroll bar.
+// manager: the keyboard comes back to the window once a box closes, a box
+// coming and going does not repaint the editor's scroll bar, and while a box
+// shows the interface thread and Qt's X reader share one CPU.
 #include "BoxScript.h"
 #include "DocumentWindow.h"
 #include "TestSupport.h"
@@ -8,10 +9,18 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <future>
+#include <sched.h>
+#include <thread>
 
 using namespace TestSupport;
 
@@ -39,6 +48,26 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The program's threads by the numbers /proc gives them, with their names.
+QList<QPair<pid_t, QString>> threads()
+{
+    QList<QPair<pid_t, QString>> found;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            found.append({static_cast<pid_t>(task.toInt()), QString::fromLatin1(comm.readAll().trimmed())});
+    }
+    return found;
+}
+
+cpu_set_t cpusOf(pid_t thread)
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    sched_getaffinity(thread, sizeof cpus, &cpus);
+    return cpus;
+}
 
 } // namespace
 
@@ -115,6 +144,51 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 0);
+    }
+
+    // While the box shows, each X reply the interface thread waits for is
+    // handed over on one CPU; afterwards every thread may run anywhere again,
+    // also one started while the box showed, which inherited the single CPU.
+    void boxSharesOneCpuWithTheXReader()
+    {
+        const cpu_set_t before = cpusOf(0);
+        if (CPU_COUNT(&before) < 2)
+            QSKIP("the program may use one CPU only: there is nothing to share");
+        DocumentWindow w;
+        showLongPage(w);
+        pid_t reader = 0;
+        for (const auto &[thread, name] : threads())
+            if (name == QLatin1String("QXcbEventQueue"))
+                reader = thread;
+        QVERIFY(reader != 0);
+
+        cpu_set_t interfaceDuring = before, readerDuring = before;
+        std::promise<void> release;
+        std::thread startedDuring;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            probe.stop();
+            interfaceDuring = cpusOf(0);
+            readerDuring = cpusOf(reader);
+            startedDuring = std::thread([done = release.get_future()] { done.wait(); });
+            box->findChild<QPushButton *>()->click();
+        });
+        probe.start(10);
+        Messages::warning(&w.main, QStringLiteral("Проверка"));
+
+        QCOMPARE(CPU_COUNT(&interfaceDuring), 1);
+        QVERIFY(CPU_EQUAL(&interfaceDuring, &readerDuring));
+        const auto all = threads();
+        QVERIFY(all.size() >= 3);
+        for (const auto &[thread, name] : all) {
+            const cpu_set_t now = cpusOf(thread);
+            QVERIFY2(CPU_EQUAL(&before, &now), qPrintable(name));
+        }
+        release.set_value();
+        startedDuring.join();
     }
 };
 

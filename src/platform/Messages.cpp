@@ -1,5 +1,7 @@
 #include "platform/Messages.h"
 
+#include "platform/XThreadsTogether.h"
+
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -60,6 +62,7 @@ QMessageBox *makeOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &t
 // the user types, or the next box's answer, would go nowhere.
 void runModal(QMessageBox &box)
 {
+    const XThreadsTogether together;
     box.exec();
     QWidget *owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
     if (owner && owner->isVisible())
