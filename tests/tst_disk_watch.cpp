@@ -15,10 +15,6 @@ using namespace TestSupport;
 
 namespace {
 
-const QString yes = QStringLiteral("Да");
-const QString no = QStringLiteral("Нет");
-const QString cancel = QStringLiteral("Отмена");
-
 QString overwriteQuestion(const QString &name)
 {
     return QStringLiteral("Файл \"%1\" изменён другой программой. Перезаписать его?").arg(name);

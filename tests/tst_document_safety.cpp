@@ -28,8 +28,6 @@ using namespace TestSupport;
 
 namespace {
 
-const QString yes = QStringLiteral("Да");
-const QString no = QStringLiteral("Нет");
 const QString typedEscape = QString(QChar(0xF7C0));  // the character that stands for byte 0xC0
 
 QString cannotOpen(const QString &path, const QString &reason)

@@ -25,8 +25,6 @@ using namespace TestSupport;
 
 namespace {
 
-const QString yes = QStringLiteral("Да");
-const QString no = QStringLiteral("Нет");
 const QString later;  // the box closed (Escape) without an answer
 
 QJsonObject info(const QString &slot = RecoveryFile::mainSlot)

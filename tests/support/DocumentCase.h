@@ -1,9 +1,8 @@
 #pragma once
 
-// The common ground of the document tests: the answers of the program's
-// questions, a temporary home, and a temporary folder made the process's
-// current one, so that a file written where no folder was chosen lands
-// where the tests look for it.
+// The common ground of the document tests: a temporary home, and a
+// temporary folder made the process's current one, so that a file written
+// where no folder was chosen lands where the tests look for it.
 #include "DocumentWindow.h"
 #include "TestSupport.h"
 
@@ -12,10 +11,6 @@
 #include <QTemporaryDir>
 
 namespace TestSupport {
-
-inline const QString yes = QStringLiteral("Да");
-inline const QString no = QStringLiteral("Нет");
-inline const QString cancel = QStringLiteral("Отмена");
 
 // The question before work would be lost.
 QString savePrompt(const QString &name);

@@ -11,6 +11,11 @@ class QWidget;
 
 namespace TestSupport {
 
+// The buttons of the program's questions.
+inline const QString yes = QStringLiteral("Да");
+inline const QString no = QStringLiteral("Нет");
+inline const QString cancel = QStringLiteral("Отмена");
+
 // What a modal box looked like when it was answered.
 struct SeenBox {
     QString title;
