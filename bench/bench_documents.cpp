@@ -2,152 +2,31 @@
 // opening until the text is editable, saving, one typed character with every
 // status update, peak memory (in a separate process) and CPU use while idle.
 //
-// Run: bench_documents [--benchmark_filter=...]
+// Run: bench_documents [--benchmark_filter=...]; the same in a real window:
+// bench_documents_window.
 // The peak-memory figures come from child runs of this program with
 // --peak-memory=<file>, each opening and saving one document.
 #include "BenchSupport.h"
-#include "app/Composition.h"
-#include "document/DocumentCommands.h"
+#include "DocumentPages.h"
 #include "document/Recovery.h"
 #include "document/StatusMonitor.h"
-#include "editor/Edit.h"
-#include "platform/DocumentFilePicker.h"
 #include "platform/HugePages.h"
-#include "text/core/Encoding.h"
-#include "window/MainWindow.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
 
-#include <ctime>
-
 #include <cstring>
-#include <memory>
+#include <ctime>
 
 namespace {
 
-constexpr qint64 megabyte = 1024 * 1024;
-
-// Answers the open dialog with one file, always.
-class FixedPicker : public DocumentFilePicker
-{
-public:
-    explicit FixedPicker(QString path) : m_path(std::move(path)) {}
-    QString openFile(QWidget *) override { return m_path; }
-    QString saveFile(QWidget *) override { return m_path; }
-
-private:
-    QString m_path;
-};
-
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-void writeFile(const QString &path, const QByteArray &data);
-
-// A WML page of cards with Russian paragraphs, `size` bytes in the chosen encoding.
-QString documentPath(qint64 size, bool utf8)
-{
-    const QString path = folder().filePath(QStringLiteral("page-%1-%2.wml").arg(size).arg(utf8 ? "utf8" : "cp1251"));
-    if (QFile::exists(path))
-        return path;
-    const auto encode = [utf8](const QString &text) {
-        const QByteArray u = text.toUtf8();
-        return utf8 ? u : Encoding::utf8ToCp1251(u);
-    };
-    const QByteArray head = encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                                                  "<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.2//EN\" "
-                                                  "\"http://www.wapforum.org/DTD/wml12.dtd\">\r\n<wml>\r\n"));
-    const QByteArray tail = encode(QStringLiteral("</wml>"));
-    const QByteArray paragraph =
-        encode(QStringLiteral("<p>Съешь же ещё этих мягких французских булок, да выпей чаю. Широкая электрификация "
-                              "южных губерний даст мощный толчок подъёму сельского хозяйства.</p>\r\n"));
-    QByteArray data = head;
-    data.reserve(size + megabyte);
-    for (int card = 1; data.size() < size - tail.size(); ++card) {
-        data += encode(QStringLiteral("<card id=\"c%1\" title=\"Страница %1\">\r\n").arg(card));
-        for (int i = 0; i < 20; ++i)
-            data += paragraph;
-        data += "</card>\r\n";
-    }
-    data.truncate(size - tail.size());
-    // Cut back to a whole line.
-    data.truncate(data.lastIndexOf("\r\n") + 2);
-    data += tail;
-    writeFile(path, data);
-    return path;
-}
-
-// The same page minified: one line of `size` bytes of UTF-8, no line breaks at all.
-QString singleLinePath(qint64 size)
-{
-    const QString path = folder().filePath(QStringLiteral("line-%1.wml").arg(size));
-    if (QFile::exists(path))
-        return path;
-    QFile source(documentPath(size + megabyte, true));
-    if (!source.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(source.fileName()));
-    QByteArray data = source.readAll().replace("\r\n", "");
-    // Cut back to the end of a tag.
-    data.truncate(data.lastIndexOf('>', size - 7) + 1);
-    data += "</wml>";
-    writeFile(path, data);
-    return path;
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-struct Window {
-    Composition program;
-    MainWindow &main = program.window();
-    explicit Window(const QString &path)
-    {
-        program.documents().setFilePicker(std::make_unique<FixedPicker>(path));
-        main.show();
-        QCoreApplication::processEvents();
-    }
-    // Open, then draw the first screen: the text is now editable.
-    void open()
-    {
-        main.action(QStringLiteral("N4"))->trigger();
-        QCoreApplication::processEvents();
-        main.editor()->viewport()->repaint();
-    }
-    void save() { main.action(QStringLiteral("N5"))->trigger(); }
-};
-
-qint64 sizeArgument(const benchmark::State &state)
-{
-    return state.range(0) == 0 ? 1024 : state.range(0) * megabyte;
-}
-
-void setLabel(benchmark::State &state)
-{
-    state.SetLabel(state.range(1) ? "UTF-8" : "Windows-1251");
-}
+using namespace DocumentPages;
 
 void BM_Open(benchmark::State &state)
 {
@@ -177,29 +56,6 @@ void BM_Save(benchmark::State &state)
     f.open(QIODevice::ReadOnly);
     if (f.readAll() != original)
         state.SkipWithError("the saved file differs from the one read");
-}
-
-// Types one character in the middle of the text and lets the status panels follow.
-void typeOne(Edit *edit, int n)
-{
-    const QString ch = (n % 2) ? QStringLiteral("ж") : QStringLiteral("z");
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
-    QCoreApplication::sendEvent(edit, &press);
-    QCoreApplication::sendEvent(edit, &release);
-    QCoreApplication::processEvents();
-}
-
-// At the end of the text (as Ctrl+End leaves it) or in its middle.
-Edit *prepareTyping(Window &w, bool atEnd = false)
-{
-    Edit *edit = w.main.editor();
-    edit->setFocus();
-    const long length = edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    edit->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, atEnd ? length : length / 2);
-    QCoreApplication::processEvents();
-    typeOne(edit, 0);  // the first edit in a region sets up the editor's structures there
-    return edit;
 }
 
 // One character typed in the middle of the text with every panel updated.
@@ -257,69 +113,6 @@ void BM_TypeLongLine(benchmark::State &state)
 void BM_TypeLongLineWithWarning(benchmark::State &state)
 {
     typing(state, singleLinePath(sizeArgument(state)), true, true);
-}
-
-// The window path as the user meets it, in a real X window (QT_QPA_PLATFORM=xcb
-// under Xvfb; skipped on other platforms): from the open command until the
-// event loop has nothing left to do (the text drawn, the panels updated).
-bool onX(benchmark::State &state)
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return true;
-    state.SkipWithError("needs a real X window: QT_QPA_PLATFORM=xcb under xvfb-run");
-    return false;
-}
-
-void settle()
-{
-    QEventLoop loop;
-    while (loop.processEvents(QEventLoop::AllEvents)) {
-    }
-}
-
-void BM_OpenInWindow(benchmark::State &state)
-{
-    if (!onX(state))
-        return;
-    const QString path = documentPath(sizeArgument(state), state.range(1));
-    Window w(path);
-    settle();
-    for (auto _ : state) {
-        w.main.action(QStringLiteral("N4"))->trigger();
-        settle();
-    }
-    setLabel(state);
-}
-
-// Presses the size warning's button once it shows, looking for it a bounded number of times.
-void closeWarningSoon(int tries = 50)
-{
-    QTimer::singleShot(0, [tries] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->buttons().value(0)->click();
-        else if (tries > 0)
-            closeWarningSoon(tries - 1);
-    });
-}
-
-// A character typed at the end of the page, the size warning shown and closed
-// by its button when the page is above the limit, each timed to the idle loop.
-void BM_TypeInWindow(benchmark::State &state)
-{
-    if (!onX(state))
-        return;
-    Window w(documentPath(sizeArgument(state), state.range(1)));
-    w.open();
-    closeWarningSoon();
-    Edit *edit = prepareTyping(w, true);
-    settle();
-    int n = 0;
-    for (auto _ : state) {
-        closeWarningSoon();
-        typeOne(edit, ++n);
-        settle();
-    }
-    setLabel(state);
 }
 
 // A screen reader listening: every accessibility event reaches it, and it
@@ -483,8 +276,6 @@ BENCHMARK(BM_TypeLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_TypeLongLineWithWarning)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_TypeCharacterWithReader)->Args({1, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_OpenInWindow)->Args({50, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_TypeInWindow)->Args({0, 1})->Args({50, 1})->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RecoveryTick)->Args({50, 1})->Iterations(6)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PeakMemory)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IdleCpu)->Args({0, 0})->Args({50, 0})->Args({50, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
