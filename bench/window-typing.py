@@ -7,7 +7,9 @@ released while the box has the keyboard: `xdotool key --window` would release th
 the box had closed on the press, the X server would keep Return held down, and every other character
 would then go into the next box instead of the text.
 
-usage: TAV_BIN=build/src/tavrena bench/window-typing.py FILE [N] [tavrena|scite ...]
+usage: TAV_BIN=build/src/tavrena [RUNS=5] bench/window-typing.py FILE [N] [tavrena|scite ...]
+With RUNS, the editors take turns that many times and the ratios' median and range end the output:
+one run's figure depends on which CPUs the processes happen to share.
 needs: xvfb, xdotool (and scite to compare)."""
 import os, subprocess, sys, tempfile, time
 
@@ -84,12 +86,18 @@ def run(who, display):
         server.wait()
 
 
-medians = {}
-for number, who in enumerate(WHO):
-    costs, boxes = run(who, 83 + number)
-    medians[who] = costs[len(costs) // 2]
-    print("%s: %d characters, %d size warnings answered; CPU per character median %.2f ms, quartiles %.2f-%.2f ms"
-          % (who, N, boxes, medians[who], costs[len(costs) // 4], costs[3 * len(costs) // 4]))
-if len(medians) == 2 and "tavrena" in medians:
-    other = [w for w in medians if w != "tavrena"][0]
-    print("ratio tavrena/%s %.2f" % (other, medians["tavrena"] / medians[other]))
+ratios = []
+for turn in range(int(os.environ.get("RUNS", "1"))):
+    medians = {}
+    for number, who in enumerate(WHO):
+        costs, boxes = run(who, 83 + number)
+        medians[who] = costs[len(costs) // 2]
+        print("%s: %d characters, %d size warnings answered; CPU per character median %.2f ms, quartiles %.2f-%.2f ms"
+              % (who, N, boxes, medians[who], costs[len(costs) // 4], costs[3 * len(costs) // 4]), flush=True)
+    if len(medians) == 2 and "tavrena" in medians:
+        other = [w for w in medians if w != "tavrena"][0]
+        ratios.append(medians["tavrena"] / medians[other])
+        print("ratio tavrena/%s %.2f" % (other, ratios[-1]), flush=True)
+if len(ratios) > 1:
+    ratios.sort()
+    print("ratio over %d runs: median %.2f, range %.2f-%.2f" % (len(ratios), ratios[len(ratios) // 2], ratios[0], ratios[-1]))
