@@ -4,10 +4,10 @@
 
 // While it lives, the interface thread and Qt's X event reader thread run on
 // the one CPU the interface thread is on. Showing or hiding a window makes the
-// interface thread wait for a dozen X replies in a row, each read by the
-// reader thread and handed over; with the two on different CPUs every hand-over
-// is a wake-up across processors, which in a virtual machine costs more than
-// all the rest of a message box. Afterwards every thread of the program gets
+// interface thread wait for some eight X replies in a row and a score of
+// events, each read by the reader thread and handed over; with the two on
+// different CPUs every hand-over is a wake-up across processors, which in a
+// virtual machine cost as much as all the rest of a message box. Afterwards every thread of the program gets
 // its CPUs back, also one started meanwhile that inherited the single CPU.
 // Does nothing on other platforms or where the program has one CPU anyway.
 class XThreadsTogether
